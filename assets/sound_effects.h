@@ -1,0 +1,20 @@
+#ifndef STRATOFIRE_ASSETS_SOUND_EFFECTS_H
+#define STRATOFIRE_ASSETS_SOUND_EFFECTS_H
+
+#include <allegro.h>
+
+// play_sample for samples that may have failed to load: a missing sound is silence,
+// never a crash (Allegro dereferences the sample it is given).
+inline int Play_Sound(SAMPLE* sample, int volume, int pan, int frequency, int loop)
+{
+    return sample ? play_sample(sample, volume, pan, frequency, loop) : -1;
+}
+
+// destroy_sample that tolerates a sample that never loaded.
+inline void Release_Sound(SAMPLE*& sample)
+{
+    if (sample) destroy_sample(sample);
+    sample = nullptr;
+}
+
+#endif
