@@ -1,0 +1,171 @@
+#include "music/music_stream.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+
+#include "core/constants.h"
+#include "gameplay/globals.h"
+#include "platform/dpmi.h"
+
+WFXSTREAM wfx = {};
+AUDIOSTREAM* stream = nullptr;
+FILE* stream_file = nullptr;
+
+namespace {
+
+// Held by the refill for its whole run, and by the main thread whenever it sets or clears
+// `stream` or `stream_file`. The main thread never calls into Allegro while holding it:
+// the refill holds it under Allegro's timer lock and then takes Allegro's voice lock, so
+// the main thread only detaches a handle under it and releases the object afterwards.
+std::mutex stream_lock;
+
+const unsigned char* last_refill = nullptr;
+
+// Highest rate accepted from a header. No real music goes beyond it; a larger value is a
+// damaged header, and Allegro's mixer steps through samples in fixed point not made for it.
+constexpr int MAX_STREAM_FREQ = 192000;
+
+// Values that are ours to trust only once checked: Allegro sizes each buffer for 8 or
+// 16 bits and for one or two channels, and the refill moves STREAM_BUFFER_SIZE * bps
+// bytes into it, so any other depth would write past the buffer.
+bool Header_Is_Playable(const WFXSTREAM& header)
+{
+    return (header.bits == 8 || header.bits == 16) && header.freq > 0 && header.freq <= MAX_STREAM_FREQ;
+}
+
+bool Read_Int32_LE(FILE* file, int& value)
+{
+    unsigned char bytes[4];
+    if (std::fread(bytes, 1, 4, file) != 4) return false;
+    std::uint32_t raw = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
+                        std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24;
+    value = static_cast<std::int32_t>(raw);
+    return true;
+}
+
+AUDIOSTREAM* Detach_Stream()
+{
+    std::lock_guard<std::mutex> hold(stream_lock);
+    AUDIOSTREAM* old = stream;
+    stream = nullptr;
+    last_refill = nullptr;
+    return old;
+}
+
+FILE* Detach_File()
+{
+    std::lock_guard<std::mutex> hold(stream_lock);
+    FILE* old = stream_file;
+    stream_file = nullptr;
+    return old;
+}
+
+void Close_Music_File()
+{
+    if (FILE* old = Detach_File()) std::fclose(old);
+}
+
+void Stop_Music_Stream()
+{
+    if (AUDIOSTREAM* old = Detach_Stream()) stop_audio_stream(old);
+}
+
+}  // namespace
+
+void install_stream()
+{
+    auto code_start = reinterpret_cast<std::uintptr_t>(&stream_callback);
+    auto code_end = reinterpret_cast<std::uintptr_t>(&stream_callback_end);
+    _go32_dpmi_lock_code(reinterpret_cast<void*>(code_start), static_cast<unsigned long>(code_end - code_start));
+    _go32_dpmi_lock_data(&stream, sizeof(stream));
+    _go32_dpmi_lock_data(&stream_file, sizeof(stream_file));
+    _go32_dpmi_lock_data(&wfx, sizeof(wfx));
+
+    std::lock_guard<std::mutex> hold(stream_lock);
+    stream_file = nullptr;
+    stream = nullptr;
+    last_refill = nullptr;
+}
+
+void stream_select_mfx(const char* name)
+{
+    Stop_Music_Stream();
+    Close_Music_File();
+
+    FILE* file = std::fopen(name, "rb");
+    {
+        std::lock_guard<std::mutex> hold(stream_lock);
+        stream_file = file;
+    }
+    if (!file) return;
+
+    // Until `stream` is set below the refill leaves `wfx` alone, so it is filled unlocked.
+    bool header_read = std::fgets(wfx.sig, 7, file) != nullptr && Read_Int32_LE(file, wfx.len) &&
+                       Read_Int32_LE(file, wfx.bits) && Read_Int32_LE(file, wfx.stereo) &&
+                       Read_Int32_LE(file, wfx.freq);
+    if (!header_read || !Header_Is_Playable(wfx)) {
+        // A cut-off header or a format Allegro cannot take: the game plays in silence.
+        Close_Music_File();
+        return;
+    }
+
+    wfx.bps = wfx.bits / 8;
+    if (wfx.stereo != 0) wfx.bps *= 2;
+    wfx.played = 0;
+
+    AUDIOSTREAM* started = play_audio_stream(STREAM_BUFFER_SIZE, wfx.bits, wfx.stereo, wfx.freq, stream_vol, 128);
+    std::lock_guard<std::mutex> hold(stream_lock);
+    stream = started;
+}
+
+void stream_start()
+{
+    // 250 ms in ticks of Allegro's 1193 kHz timer clock.
+    install_int_ex(stream_callback, 298250);
+}
+
+void stream_callback()
+{
+    std::lock_guard<std::mutex> hold(stream_lock);
+    if (!stream_file || !stream) return;
+
+    auto* data = static_cast<unsigned char*>(get_audio_stream_buffer(stream));
+    if (!data) return;
+
+    // The last read came up short: the data has run out, so start it again.
+    if (std::feof(stream_file)) {
+        std::fseek(stream_file, WFX_HEADER_SIZE, SEEK_SET);
+        wfx.played = 0;
+    }
+
+    // Wide arithmetic: `len` comes from the file and may be anything.
+    const long long size = static_cast<long long>(STREAM_BUFFER_SIZE) * wfx.bps;
+    if (static_cast<long long>(wfx.played) >= static_cast<long long>(wfx.len) - size)
+        std::memset(data, 128, static_cast<size_t>(size));
+
+    size_t got = std::fread(data, 1, static_cast<size_t>(size), stream_file);
+    long long played = static_cast<long long>(wfx.played) + static_cast<long long>(got);
+    wfx.played = played > INT_MAX ? INT_MAX : static_cast<int>(played);
+
+    last_refill = data;
+    free_audio_stream_buffer(stream);
+}
+
+// Marks where the refill's code ends; never called.
+void stream_callback_end()
+{
+}
+
+void stream_stop()
+{
+    Close_Music_File();
+    Stop_Music_Stream();
+}
+
+const unsigned char* Stream_Last_Refill()
+{
+    std::lock_guard<std::mutex> hold(stream_lock);
+    return last_refill;
+}
