@@ -1,0 +1,125 @@
+#include "assets/animation.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <vector>
+
+#include "additional/apstring.h"
+
+namespace
+{
+
+// Allegro clears its system driver in allegro_exit; after that no bitmap may be
+// handed back to it.
+bool Library_Running()
+{
+    return system_driver != nullptr;
+}
+
+void Destroy_All(std::vector<BITMAP*>& images)
+{
+    for (BITMAP* image : images) destroy_bitmap(image);
+    images.clear();
+}
+
+} // namespace
+
+AnimationTYPE::AnimationTYPE() : mySize(0), myPal(), myImageBank(0) {}
+
+AnimationTYPE::AnimationTYPE(const char* fileName) : AnimationTYPE()
+{
+    Load(fileName, true);
+}
+
+AnimationTYPE::~AnimationTYPE()
+{
+    if (Library_Running()) ReleaseImages();
+}
+
+void AnimationTYPE::LoadImages(const char* fileName)
+{
+    Load(fileName, false);
+}
+
+void AnimationTYPE::Load(const char* fileName, bool report)
+{
+    std::ifstream list(fileName);
+    long long announced = 0;
+    list >> announced;
+    if (!list) {
+        std::fprintf(stderr, "stratofire: cannot read the image count of \"%s\"\n", fileName);
+        std::abort();
+    }
+    if (announced < 0) announced = 0;
+    if (announced > INT_MAX) {
+        std::fprintf(stderr, "stratofire: \"%s\" announces %lld images, more than a bank can hold\n",
+                     fileName, announced);
+        std::exit(1);
+    }
+    const int count = static_cast<int>(announced);
+
+    // Grown image by image rather than sized from the count, so a count the file
+    // cannot back ends with a message instead of an allocation the system cannot give.
+    std::vector<BITMAP*> loaded;
+    try {
+        for (int i = 0; i < count; ++i) {
+            apstring name;
+            if (!(list >> name)) {
+                Destroy_All(loaded);
+                std::fprintf(stderr, "stratofire: \"%s\" names %d of the %d images it announces\n",
+                             fileName, i, count);
+                std::exit(1);
+            }
+            BITMAP* image = load_bmp(name.c_str(), myPal);
+            if (!image) {
+                Destroy_All(loaded);
+                std::fprintf(stderr, "stratofire: cannot load the image \"%s\" named in \"%s\"\n",
+                             name.c_str(), fileName);
+                std::exit(1);
+            }
+            loaded.push_back(image);
+            if (report) std::cout << "Loaded OK" << std::endl;
+        }
+    } catch (const std::bad_alloc&) {
+        Destroy_All(loaded);
+        std::fprintf(stderr, "stratofire: not enough memory for the %d images of \"%s\"\n", count, fileName);
+        std::exit(1);
+    }
+
+    // The old images go only once the new ones are in: no user keeps a pointer
+    // across a reload.
+    ReleaseImages();
+    myImageBank.resize(count);
+    for (int i = 0; i < count; ++i) myImageBank[i] = loaded[i];
+    mySize = count;
+}
+
+void AnimationTYPE::ReleaseImages()
+{
+    for (int i = 0; i < myImageBank.length(); ++i) {
+        if (myImageBank[i]) destroy_bitmap(myImageBank[i]);
+        myImageBank[i] = nullptr;
+    }
+    myImageBank.resize(0);
+    mySize = 0;
+}
+
+BITMAP* AnimationTYPE::GetImage(int Index) const
+{
+    return myImageBank[Index];
+}
+
+int AnimationTYPE::Length() const
+{
+    return mySize;
+}
+
+RGB* AnimationTYPE::GetPallete()
+{
+    return myPal;
+}

@@ -1,0 +1,170 @@
+// Image banks: list layouts, reloads, and the ways a bad list ends the program.
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define STRATOFIRE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STRATOFIRE_ASAN 1
+#endif
+#endif
+#ifndef STRATOFIRE_ASAN
+#include <malloc.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include "assets/animation.h"
+#include "tests/support/headless_allegro.h"
+#include "tests/support/object_fixtures.h"
+
+namespace
+{
+
+class AnimationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Start_Headless_Allegro();
+        a = dir.Write_Bmp("a.bmp", {10, 11, 1}, 1);
+        b = dir.Write_Bmp("b.bmp", {20, 21, 2}, 2);
+        c = dir.Write_Bmp("c.bmp", {30, 31, 3}, 3);
+    }
+
+    static std::vector<int> Widths(const AnimationTYPE& bank)
+    {
+        std::vector<int> widths;
+        for (int i = 0; i < bank.Length(); ++i) widths.push_back(bank.GetImage(i)->w);
+        return widths;
+    }
+
+    FixtureDir dir{"animation"};
+    std::string a, b, c;
+};
+
+TEST_F(AnimationTest, ListLayoutsLoadTheSameImagesInOrder)
+{
+    const std::vector<std::string> layouts = {
+        "3\n" + a + "\n" + b + "\n" + c + "\n",
+        "3 " + a + " " + b + " " + c,
+        "\n\n  3\n\n\t" + a + "\n\n\n" + b + "\t\t" + c + "\n\n",
+        "2\n" + a + "\n" + b + "\n" + c + "\n",  // the third name is never read
+    };
+    const std::vector<std::vector<int>> expected = {{10, 20, 30}, {10, 20, 30}, {10, 20, 30}, {10, 20}};
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        SCOPED_TRACE(i);
+        AnimationTYPE bank;
+        bank.LoadImages(dir.Write_Text("list.dat", layouts[i]).c_str());
+        EXPECT_EQ(Widths(bank), expected[i]);
+        EXPECT_EQ(bank.Length(), static_cast<int>(expected[i].size()));
+    }
+}
+
+TEST_F(AnimationTest, ReloadReplacesTheImagesAndKeepsTheLastImagesPalette)
+{
+    AnimationTYPE bank;
+    bank.LoadImages(dir.Write_Text("five.dat", "5 " + a + " " + a + " " + b + " " + b + " " + c).c_str());
+    ASSERT_EQ(bank.Length(), 5);
+    EXPECT_EQ(bank.GetPallete()[1].r, 3);
+
+    bank.LoadImages(dir.Write_Text("two.dat", "2 " + c + " " + b).c_str());
+    EXPECT_EQ(Widths(bank), (std::vector<int>{30, 20}));
+    EXPECT_EQ(bank.GetPallete()[1].r, 2);
+}
+
+TEST_F(AnimationTest, ZeroAndNegativeCountsGiveAnEmptyBank)
+{
+    for (const char* count : {"0", "-4"}) {
+        SCOPED_TRACE(count);
+        AnimationTYPE bank;
+        bank.LoadImages(dir.Write_Text("empty.dat", std::string(count) + " " + a).c_str());
+        EXPECT_EQ(bank.Length(), 0);
+    }
+}
+
+TEST_F(AnimationTest, ReleaseImagesEmptiesTheBank)
+{
+    AnimationTYPE bank;
+    bank.LoadImages(dir.Write_Text("list.dat", "2 " + a + " " + b).c_str());
+    bank.ReleaseImages();
+    EXPECT_EQ(bank.Length(), 0);
+    bank.ReleaseImages();  // twice is harmless
+    EXPECT_EQ(bank.Length(), 0);
+}
+
+TEST_F(AnimationTest, ConstructorWithAListLoadsAndReportsEachImage)
+{
+    const std::string list = dir.Write_Text("list.dat", "2 " + a + " " + b);
+    ::testing::internal::CaptureStdout();
+    {
+        AnimationTYPE bank(list.c_str());
+        EXPECT_EQ(Widths(bank), (std::vector<int>{10, 20}));
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Loaded OK\nLoaded OK\n");
+}
+
+// Reloading and destroying banks must hand every bitmap back. Under AddressSanitizer the
+// leak checker does this job at exit; elsewhere the heap in use is compared.
+TEST_F(AnimationTest, ReloadingAndDestroyingReleasesTheBitmaps)
+{
+#ifdef STRATOFIRE_ASAN
+    GTEST_SKIP() << "the leak checker covers this under AddressSanitizer";
+#else
+    const std::string list = dir.Write_Text("big.dat", "3 " + c + " " + c + " " + c);
+    auto churn = [&] {
+        AnimationTYPE bank;
+        for (int i = 0; i < 50; ++i) bank.LoadImages(list.c_str());
+    };
+    churn();
+    const size_t before = mallinfo2().uordblks;
+    for (int round = 0; round < 20; ++round) churn();
+    const size_t after = mallinfo2().uordblks;
+    // 3000 loads of 930-pixel images: a leak would show as megabytes.
+    EXPECT_LT(after, before + 64 * 1024);
+#endif
+}
+
+using AnimationDeathTest = AnimationTest;
+
+TEST_F(AnimationDeathTest, OutOfRangeIndexEndsTheProgram)
+{
+    AnimationTYPE bank;
+    bank.LoadImages(dir.Write_Text("empty.dat", "0").c_str());
+    EXPECT_DEATH(bank.GetImage(0), "Illegal vector index");
+}
+
+TEST_F(AnimationDeathTest, UnreadableListAbortsNamingTheFile)
+{
+    const std::string missing = dir.Path("missing.dat");
+    const std::string wordy = dir.Write_Text("wordy.dat", "three " + a);
+    AnimationTYPE bank;
+    EXPECT_EXIT(bank.LoadImages(missing.c_str()), ::testing::KilledBySignal(SIGABRT), "missing\\.dat");
+    EXPECT_EXIT(bank.LoadImages(wordy.c_str()), ::testing::KilledBySignal(SIGABRT), "wordy\\.dat");
+}
+
+TEST_F(AnimationDeathTest, ImageThatFailsToLoadEndsNamingImageAndList)
+{
+    const std::string list = dir.Write_Text("ghosts.dat", "2 " + a + " " + dir.Path("ghost.bmp"));
+    AnimationTYPE bank;
+    EXPECT_EXIT(bank.LoadImages(list.c_str()), ::testing::ExitedWithCode(1),
+                "cannot load the image \".*ghost\\.bmp\" named in \".*ghosts\\.dat\"");
+}
+
+TEST_F(AnimationDeathTest, ListShorterThanItsCountEndsNamingTheList)
+{
+    const std::string shortList = dir.Write_Text("short.dat", "3 " + a + " " + b);
+    const std::string hugeList = dir.Write_Text("huge.dat", "2147483647 " + a);
+    const std::string overList = dir.Write_Text("over.dat", "99999999999 " + a);
+    AnimationTYPE bank;
+    EXPECT_EXIT(bank.LoadImages(shortList.c_str()), ::testing::ExitedWithCode(1),
+                "short\\.dat\" names 2 of the 3 images");
+    EXPECT_EXIT(bank.LoadImages(hugeList.c_str()), ::testing::ExitedWithCode(1),
+                "huge\\.dat\" names 1 of the 2147483647 images");
+    EXPECT_EXIT(bank.LoadImages(overList.c_str()), ::testing::ExitedWithCode(1), "over\\.dat\" announces");
+}
+
+} // namespace
