@@ -1,0 +1,90 @@
+// Makes every picture, sound, the music and the levels of the game into the game folder
+// given on the command line. Same bytes on every run: all randomness is seeded here.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/aircraft.h"
+#include "tools/countdown.h"
+#include "tools/explosion.h"
+#include "tools/levels.h"
+#include "tools/menu_pictures.h"
+#include "tools/music_render.h"
+#include "tools/music_score.h"
+#include "tools/output.h"
+#include "tools/screen_pictures.h"
+#include "tools/shots.h"
+#include "tools/sound_effects.h"
+#include "tools/wav_writer.h"
+#include "tools/wfx_writer.h"
+
+namespace {
+
+// A screen's bank: its button columns, then a title picture that is also a file of its own.
+void Write_Screen_Bank(content::Output& out, const std::string& list, const std::string& stem,
+                       const std::vector<content::Canvas>& columns, const std::string& title_name,
+                       const content::Canvas& title)
+{
+    std::vector<std::string> names;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        names.push_back(stem + std::to_string(i) + ".bmp");
+        out.Picture(names.back(), columns[i]);
+    }
+    out.Picture(title_name, title);
+    names.push_back(title_name);
+    out.List(list, names);
+}
+
+void Write_Pictures(content::Output& out)
+{
+    out.Picture_List("images/plane.dat", "images/plane", content::Plane_Pictures());
+    out.Picture_List("images/enemy.dat", "images/enemy", content::Enemy_Pictures());
+    out.Picture_List("images/bullets.dat", "images/bullet", content::Player_Shot_Pictures());
+    out.Picture_List("images/enemy_bullets.dat", "images/enemy_bullet", content::Enemy_Shot_Pictures());
+    out.Picture_List("images/explode.dat", "images/explode", content::Explosion_Pictures());
+    out.Picture_List("images/menu.dat", "images/menu", content::Menu_Pictures());
+    Write_Screen_Bank(out, "images/oimages.dat", "images/ocolumn", content::Option_Columns(), "images/otitle.bmp",
+                      content::Title_Banner("OPTIONS"));
+    Write_Screen_Bank(out, "images/hsimages.dat", "images/hscolumn", content::Score_Columns(), "images/hstitle.bmp",
+                      content::Title_Banner("HIGH SCORES"));
+}
+
+void Write_Sounds(content::Output& out)
+{
+    for (const auto& [name, samples] : content::Effect_Sounds()) out.Bytes("sound/" + name, content::Wav_Bytes(samples));
+    for (const auto& [name, samples] : content::Countdown_Sounds())
+        out.Bytes("sound/" + name, content::Wav_Bytes(samples));
+    out.Bytes("sound/flight.wav", content::Wav_Bytes(content::Flight_Loop()));
+    out.Bytes("sound/quellon.wfx", content::Wfx_Bytes(content::Render_Loop(content::Compose_Score())));
+}
+
+void Write_Levels(content::Output& out)
+{
+    auto levels = content::Level_Files();
+    for (const auto& [name, text] : levels) out.Text(name, text);
+    out.Text("levels/level_names.dat", content::Level_List(levels));
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <game folder>\n", argv[0]);
+        return 2;
+    }
+    auto start = std::chrono::steady_clock::now();  // for the report only
+    content::Output out(argv[1]);
+    if (!out.Prepare()) {
+        std::fprintf(stderr, "cannot create the data folders under %s\n", argv[1]);
+        return 1;
+    }
+    Write_Pictures(out);
+    Write_Sounds(out);
+    Write_Levels(out);
+
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("stratofire_content: %d files in %.2f s\n", out.Files_Written(), seconds);
+    return out.Failed() ? 1 : 0;
+}
