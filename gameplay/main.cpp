@@ -1,20 +1,17 @@
-// Placeholder entry point until the game flow exists: opens the mode, waits for Esc.
+// The entry point: start-up, the main menu (which plays every game), shutdown.
 #include <allegro.h>
-#include <cstdio>
+
+#include "frontend/main_menu.h"
+#include "gameplay/data_check.h"
+#include "gameplay/program.h"
 
 int main()
 {
-    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
-        std::fprintf(stderr, "stratofire: cannot start the Allegro library\n");
-        return 1;
-    }
-    if (set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0 &&
-        set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) {
-        std::fprintf(stderr, "stratofire: cannot set a 640x480 graphics mode: %s\n", allegro_error);
-        return 1;
-    }
-    install_keyboard();
-    while (!key[KEY_ESC]) rest(10);
+    // Checked before the screen mode is set, so a missing file is named on the terminal.
+    if (!Game_Data_Present()) return 1;
+    if (!Program_Init()) return 1;
+    Active_Menu();
+    Game_Shutdown();
     return 0;
 }
 END_OF_MAIN()

@@ -1,0 +1,135 @@
+#include "frontend/main_menu.h"
+
+#include <allegro.h>
+
+#include "assets/sound_effects.h"
+#include "core/constants.h"
+#include "frontend/high_score_screens.h"
+#include "frontend/options_screen.h"
+#include "frontend/press_gate.h"
+#include "frontend/prompts.h"
+#include "frontend/string_list.h"
+#include "gameplay/game_loop.h"
+#include "gameplay/globals.h"
+#include "platform/input.h"
+
+namespace {
+
+enum MenuItem { NO_ITEM = 0, PLAY_ITEM = 1, OPTIONS_ITEM = 2, SCORES_ITEM = 3, QUIT_ITEM = 4 };
+
+constexpr int ITEM_IMAGE_X = 70;
+constexpr int ITEM_IMAGE_Y = 0;
+constexpr int SECOND_IMAGE = 5;
+constexpr int SECOND_IMAGE_X = 325;
+constexpr int SECOND_IMAGE_Y = 335;
+constexpr int FADE_SPEED = 5;
+constexpr int MENU_VOLUME = 127;
+constexpr int CENTRE_PAN = 127;
+constexpr int NORMAL_PITCH = 1000;
+
+void (*menu_game)() = nullptr;
+
+// The item whose hot rectangle holds (x, y), bounds included; the rows do not overlap.
+int Menu_Item_At(int x, int y)
+{
+    if (x < BUTTON_LEFT || x > BUTTON_RIGHT) return NO_ITEM;
+    if (y >= BUTTON_1_TOP && y <= BUTTON_1_BOTTOM) return PLAY_ITEM;
+    if (y >= BUTTON_2_TOP && y <= BUTTON_2_BOTTOM) return OPTIONS_ITEM;
+    if (y >= BUTTON_3_TOP && y <= BUTTON_3_BOTTOM) return SCORES_ITEM;
+    if (y >= BUTTON_4_TOP && y <= BUTTON_4_BOTTOM) return QUIT_ITEM;
+    return NO_ITEM;
+}
+
+void Play_Menu_Sound(SAMPLE* sample, bool loop)
+{
+    Play_Sound(sample, MENU_VOLUME, CENTRE_PAN, NORMAL_PITCH, loop ? 1 : 0);
+}
+
+void Play_Game()
+{
+    if (menu_game) menu_game();
+    else Run_Game();
+}
+
+} // namespace
+
+void Set_Menu_Game(void (*run_game)())
+{
+    menu_game = run_game;
+}
+
+void Menu_Init(AnimationTYPE& menu_images)
+{
+    clear(menu_buffer);
+    menu_images.LoadImages("images/menu.dat");
+    set_palette(menu_images.GetPallete());
+    get_palette(MenuPal);
+    draw_sprite(menu_buffer, menu_images.GetImage(NO_ITEM), ITEM_IMAGE_X, ITEM_IMAGE_Y);
+    draw_sprite(menu_buffer, menu_images.GetImage(SECOND_IMAGE), SECOND_IMAGE_X, SECOND_IMAGE_Y);
+}
+
+void Display_Menu()
+{
+    blit(menu_buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
+void Active_Menu()
+{
+    AnimationTYPE menu_images;
+    Menu_Init(menu_images);
+    SAMPLE* menu_bg = load_sample("sound/flight.wav");
+    Play_Menu_Sound(menu_bg, true);
+    SAMPLE* menu_beep = load_sample("sound/menuitem.wav");
+    bool entering_menu = true;
+    LoadStrings(level_names, "levels/level_names.dat");
+
+    PressGateTYPE gate;
+    bool quitting = false;
+    while (!quitting) {
+        if (entering_menu) set_palette(black_palette);
+        Input_Poll_Mouse();
+        Input_Poll_Keyboard();
+        show_mouse(menu_buffer);
+        Display_Menu();
+        if (entering_menu) {
+            fade_in(MenuPal, FADE_SPEED);
+            entering_menu = false;
+        }
+
+        // A button still held from the screen or box that was just left does not click here.
+        bool ready = gate.Ready();
+        int item = Menu_Item_At(mouse_x, mouse_y);
+        draw_sprite(menu_buffer, menu_images.GetImage(item), ITEM_IMAGE_X, ITEM_IMAGE_Y);
+        if (item != NO_ITEM && ready && (mouse_b & 1)) {
+            if (item == QUIT_ITEM) {
+                Play_Menu_Sound(menu_beep, false);
+                if (Confirm(menu_buffer, "Quit?", 220, 190)) {
+                    Release_Sound(menu_bg);
+                    Release_Sound(menu_beep);
+                    quitting = true;
+                }
+            } else {
+                Play_Menu_Sound(menu_beep, false);
+                fade_out(FADE_SPEED);
+                clear(screen);
+                if (item == PLAY_ITEM) {
+                    Release_Sound(menu_bg);  // stops the menu music for the game
+                    Play_Game();
+                    if (!GAME_STARTED) Get_High_Score();  // lost or won, not left with Esc
+                    menu_bg = load_sample("sound/flight.wav");
+                    Play_Menu_Sound(menu_bg, true);
+                } else if (item == OPTIONS_ITEM) {
+                    Display_Options();
+                } else {
+                    Display_High_Scores();
+                }
+                entering_menu = true;
+            }
+            gate.Rearm();
+        }
+        if (!quitting) Yield_Pass();
+    }
+    fade_out(FADE_SPEED);
+    // Shutdown destroys menu_buffer next; the pointer must not be drawn into it any more.
+    show_mouse(nullptr);
+}

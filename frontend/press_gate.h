@@ -1,0 +1,28 @@
+#ifndef STRATOFIRE_FRONTEND_PRESS_GATE_H
+#define STRATOFIRE_FRONTEND_PRESS_GATE_H
+
+// The front end reads Enter, Esc and the left mouse button as held state. A press that
+// ended the previous screen or box is usually still down when the next one opens, and
+// would act there again. Each dialog and screen therefore keeps a gate that opens only
+// once all three have been seen up; until then it draws as usual but does not act.
+class PressGateTYPE
+{
+public:
+    PressGateTYPE() : myOpen(false) {}
+
+    // True once Enter, Esc and the left button were all up at some call since the gate
+    // was made or last closed. Reads the state of the last poll.
+    bool Ready();
+
+    // Close the gate again, e.g. after a nested box returned on a press that may still be held.
+    void Rearm() { myOpen = false; }
+
+private:
+    bool myOpen;
+};
+
+// The menu, the dialogs and the screens run unpaced; this gives the processor away
+// between two passes (a few milliseconds) so an idle screen does not spin a core.
+void Yield_Pass();
+
+#endif

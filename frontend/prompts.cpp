@@ -1,0 +1,166 @@
+#include "frontend/prompts.h"
+
+#include "core/constants.h"
+#include "frontend/press_gate.h"
+#include "platform/input.h"
+
+namespace {
+
+constexpr int BOX_WIDTH = 200;
+constexpr int BOX_HEIGHT = 100;
+constexpr int TITLE_Y = 20;
+constexpr int LINE_Y = 70;
+constexpr int LABEL_X = 8;
+constexpr int YES_X = 50;
+constexpr int NO_X = 135;
+constexpr int OK_X = 92;
+constexpr int TEXT_COLOUR = 15;
+
+// The yes and no areas cover the words as drawn: "Yes" 24 pixels, "No" 16, one line of 8.
+constexpr int YES_RIGHT = 74;
+constexpr int NO_RIGHT = 151;
+constexpr int LINE_BOTTOM = 78;
+
+void Draw_Box(BITMAP* draw_buffer, const char* title, int xcoord, int ycoord)
+{
+    rectfill(draw_buffer, xcoord, ycoord, xcoord + BOX_WIDTH, ycoord + BOX_HEIGHT, 0);
+    rect(draw_buffer, xcoord, ycoord, xcoord + BOX_WIDTH, ycoord + BOX_HEIGHT, TEXT_COLOUR);
+    // Titles and typed text are drawn as plain text, never as a format.
+    textout_centre_ex(draw_buffer, font, title, xcoord + BOX_WIDTH / 2, ycoord + TITLE_Y, TEXT_COLOUR, 0);
+}
+
+void Show_Buffer(BITMAP* draw_buffer)
+{
+    show_mouse(draw_buffer);
+    blit(draw_buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
+// Takes the box out of the buffer; the pointer is lifted so it is not painted over.
+void Erase_Box(BITMAP* draw_buffer, int xcoord, int ycoord)
+{
+    show_mouse(nullptr);
+    rectfill(draw_buffer, xcoord, ycoord, xcoord + BOX_WIDTH, ycoord + BOX_HEIGHT, 0);
+    show_mouse(draw_buffer);
+}
+
+bool Accepted_Character(int ch)
+{
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+bool Left_Click_In(int left, int top, int right, int bottom)
+{
+    return (mouse_b & 1) && mouse_x >= left && mouse_x <= right && mouse_y >= top && mouse_y <= bottom;
+}
+
+} // namespace
+
+apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length)
+{
+    apstring text;
+    int count = 0;
+    PressGateTYPE gate;
+    const int text_x = xcoord + LABEL_X + text_length(font, query);
+
+    Input_Clear_Keybuf();
+    for (;;) {
+        Input_Poll_Mouse();
+        Draw_Box(draw_buffer, msg, xcoord, ycoord);
+        textout_ex(draw_buffer, font, query, xcoord + LABEL_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
+        textout_ex(draw_buffer, font, text.c_str(), text_x, ycoord + LINE_Y, TEXT_COLOUR, 0);
+        Show_Buffer(draw_buffer);
+
+        Input_Poll_Keyboard();
+        if (gate.Ready() && Input_Key(KEY_ENTER)) {
+            Erase_Box(draw_buffer, xcoord, ycoord);
+            return text;
+        }
+        if (Input_Key(KEY_BACKSPACE)) {
+            if (count > 0) {
+                --count;
+                text = text.substr(0, count);
+            }
+        } else if (Input_Keypressed()) {
+            int ch = Input_Readkey() & 0xff;
+            if (Accepted_Character(ch) && count < length) {
+                text += static_cast<char>(ch);
+                ++count;
+            }
+        }
+        Input_Clear_Keybuf();
+        Yield_Pass();
+    }
+}
+
+int pow10(int num)
+{
+    int result = 1;
+    for (int i = 0; i < num; ++i) result *= 10;
+    return result;
+}
+
+int GetNum(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length)
+{
+    for (;;) {
+        apstring answer = GetText(draw_buffer, msg, query, xcoord, ycoord, length);
+        int result = 0;
+        bool digits_only = true;
+        const int size = answer.length();
+        for (int i = 0; i < size && digits_only; ++i) {
+            char ch = answer[i];
+            if (ch >= '0' && ch <= '9') result += (ch - '0') * pow10(size - 1 - i);
+            else digits_only = false;
+        }
+        if (digits_only) return result;
+    }
+}
+
+bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
+{
+    PressGateTYPE gate;
+    for (;;) {
+        Input_Poll_Mouse();
+        Input_Poll_Keyboard();
+        Draw_Box(draw_buffer, query, xcoord, ycoord);
+        textout_ex(draw_buffer, font, "Yes", xcoord + YES_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
+        textout_ex(draw_buffer, font, "No", xcoord + NO_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
+        Show_Buffer(draw_buffer);
+
+        if (gate.Ready()) {
+            if (Input_Key(KEY_ENTER) || Input_Key(KEY_ESC)) {
+                bool answer = Input_Key(KEY_ENTER);
+                Erase_Box(draw_buffer, xcoord, ycoord);
+                Input_Clear_Keybuf();
+                return answer;
+            }
+            if (Left_Click_In(xcoord + YES_X, ycoord + LINE_Y, xcoord + YES_RIGHT, ycoord + LINE_BOTTOM)) {
+                Erase_Box(draw_buffer, xcoord, ycoord);
+                return true;
+            }
+            if (Left_Click_In(xcoord + NO_X, ycoord + LINE_Y, xcoord + NO_RIGHT, ycoord + LINE_BOTTOM)) {
+                Erase_Box(draw_buffer, xcoord, ycoord);
+                return false;
+            }
+        }
+        Yield_Pass();
+    }
+}
+
+void Notice(BITMAP* draw_buffer, const char* msg, int xcoord, int ycoord)
+{
+    PressGateTYPE gate;
+    for (;;) {
+        Input_Poll_Mouse();
+        Input_Poll_Keyboard();
+        Draw_Box(draw_buffer, msg, xcoord, ycoord);
+        textout_ex(draw_buffer, font, "OK", xcoord + OK_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
+        Show_Buffer(draw_buffer);
+
+        if (gate.Ready() && (Input_Key(KEY_ENTER) || Input_Key(KEY_ESC) || (mouse_b & 1))) {
+            Erase_Box(draw_buffer, xcoord, ycoord);
+            Input_Clear_Keybuf();
+            return;
+        }
+        Yield_Pass();
+    }
+}

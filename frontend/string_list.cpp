@@ -1,0 +1,20 @@
+#include "frontend/string_list.h"
+
+#include <fstream>
+
+void LoadStrings(apvector<apstring>& strings, const char* file_name)
+{
+    std::ifstream in(file_name);
+    int count = 0;
+    if (!(in >> count) || count < 0) {
+        // An empty list lets the start-up check name the missing or broken file.
+        strings.resize(0);
+        return;
+    }
+    strings.resize(count);
+    for (int i = 0; i < count; ++i) {
+        apstring word;
+        if (in) in >> word;
+        strings[i] = word;
+    }
+}

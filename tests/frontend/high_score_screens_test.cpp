@@ -1,0 +1,216 @@
+// The high-score screen and the high-score entry, with stand-in data in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frontend/high_score_screens.h"
+#include "front_end_data.h"
+#include "screen_text.h"
+
+namespace {
+
+constexpr int RESET_X = 100, RESET_Y = 250, LEAVE_X = 100, LEAVE_Y = 290;
+
+using HighScoreTest = FrontEndData;
+
+std::string Table_Of(const std::string& name, int score)
+{
+    return FrontEndData::Score_Lines(std::vector<std::pair<std::string, int>>(10, {name, score}));
+}
+
+// Click reset, then answer the box by clicking "Yes" or "No".
+void Reset(ScriptedPlayer& player, bool yes)
+{
+    player.Idle(1).Click(RESET_X, RESET_Y).Idle(1).Click(yes ? 280 : 360, 264).Idle(1);
+}
+
+void Leave_By_Button(ScriptedPlayer& player)
+{
+    player.Point(LEAVE_X, LEAVE_Y).Button(true);
+}
+
+TEST_F(HighScoreTest, HighlightsTheButtonUnderThePointer)
+{
+    struct Case {
+        int x, y, button;
+    };
+    const std::vector<Case> cases = {
+        {37, 240, 0},  {38, 233, 1},  {216, 265, 1}, {217, 240, 0}, {100, 232, 0},
+        {100, 266, 0}, {100, 272, 0}, {100, 273, 2}, {216, 313, 2}, {100, 314, 0},
+    };
+    std::vector<int> shown(cases.size(), -1);
+    ScriptedPlayer player;
+    player.Idle(1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        player.Point(cases[i].x, cases[i].y).Idle(1);
+        player.Then([&shown, i] { shown[i] = getpixel(screen, 40, 235) - SCORES_COLOUR; });
+    }
+    player.Press(KEY_ESC);
+    player.Start();
+    Display_High_Scores();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(shown[i], cases[i].button) << "pointer at " << cases[i].x << "," << cases[i].y;
+    EXPECT_FALSE(Exists("scores.dat"));  // nothing was reset, so nothing is written
+}
+
+TEST_F(HighScoreTest, WritesTheFileOnLeavingOnlyAfterAConfirmedReset)
+{
+    struct Case {
+        const char* what;
+        bool reset, yes, by_esc;
+    };
+    const std::vector<Case> cases = {
+        {"no reset, leave button", false, false, false},
+        {"no reset, Esc", false, false, true},
+        {"reset refused", true, false, false},
+        {"reset, leave button", true, true, false},
+        {"reset, Esc", true, true, true},
+    };
+    // Not in the order the game writes, LF line ends: an untouched file keeps every byte.
+    const std::string original = "ace 300\nbob 200\ncat 100\n";
+    for (const Case& c : cases) {
+        Write_Text("scores.dat", original);
+        ScriptedPlayer::Release_All();
+        std::string during_visit;
+        ScriptedPlayer player;
+        if (c.reset) Reset(player, c.yes);
+        player.Idle(1).Then([&during_visit] { during_visit = Read_Text("scores.dat"); });
+        if (c.by_esc) player.Press(KEY_ESC);
+        else Leave_By_Button(player);
+        player.Start();
+        Display_High_Scores();
+        EXPECT_EQ(player.Passes(), player.Steps()) << c.what;
+        EXPECT_EQ(during_visit, original) << c.what;
+        EXPECT_EQ(Read_Text("scores.dat"), c.reset && c.yes ? Default_Scores() : original) << c.what;
+    }
+}
+
+TEST_F(HighScoreTest, AResetTableIsShownWithoutCharactersOfTheOldOne)
+{
+    Write_Text("scores.dat", Table_Of("abcdefghij", 123456789));
+    bool old_shown = false, new_shown = false;
+    ScriptedPlayer player;
+    player.Idle(1).Then([&] {
+        old_shown = Shows_Text(screen, "abcdefghij", 328, 170) && Shows_Text(screen, "123456789", 430, 170);
+    });
+    Reset(player, true);
+    player.Idle(1).Then([&] {
+        // Rows 1 and 10: the name, blank up to the score column, a lone 0 and blank after it
+        // where the old score's digits were.
+        new_shown = true;
+        for (int y : {170, 350})
+            new_shown = new_shown && Shows_Text(screen, "anonymous", 328, y) && Is_Blank(screen, 400, y, 429, y + 7) &&
+                        Shows_Text(screen, "0", 430, y) && Is_Blank(screen, 438, y, 510, y + 7);
+    });
+    Leave_By_Button(player);
+    player.Start();
+    Display_High_Scores();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_TRUE(old_shown);
+    EXPECT_TRUE(new_shown);
+}
+
+TEST_F(HighScoreTest, AnEscThatAnswersTheBoxDoesNotAlsoLeaveTheScreen)
+{
+    Write_Text("scores.dat", Table_Of("ace", 50));
+    ScriptedPlayer player;
+    player.Idle(1).Click(RESET_X, RESET_Y).Idle(1).Press(KEY_ESC).Idle(5).Release(KEY_ESC).Idle(1);
+    Leave_By_Button(player);
+    player.Start();
+    Display_High_Scores();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(Read_Text("scores.dat"), Table_Of("ace", 50));
+}
+
+// A folder in the file's place: the scores cannot be written there.
+void Block_The_Scores_File()
+{
+    std::filesystem::create_directory("scores.dat");
+    FrontEndData::Write_Text("scores.dat/keep", "x");
+}
+
+TEST_F(HighScoreTest, TellsThePlayerWhenTheResetCannotBeSaved)
+{
+    Block_The_Scores_File();
+    bool notice_shown = false;
+    ScriptedPlayer player;
+    Reset(player, true);
+    Leave_By_Button(player);
+    player.Idle(2).Then([&] { notice_shown = Shows_Text(screen, "Scores not saved!", 320 - 68, 210); });
+    player.Button(false).Idle(1).Press(KEY_ENTER);
+    player.Start();
+    Display_High_Scores();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_TRUE(notice_shown);
+}
+
+TEST_F(HighScoreTest, EntryReturnsAtOnceForAScoreBelowTheTable)
+{
+    Write_Text("scores.dat", Table_Of("ace", 100));
+    plane_object.SetScore(99);
+    clear_to_color(screen, 9);
+    ScriptedPlayer player;
+    player.Start();
+    Get_High_Score();
+    EXPECT_EQ(player.Passes(), 0);
+    EXPECT_EQ(getpixel(screen, 320, 240), 0);
+    EXPECT_EQ(Read_Text("scores.dat"), Table_Of("ace", 100));
+}
+
+TEST_F(HighScoreTest, EntryStoresTheNamedScoreAndShowsTheTable)
+{
+    struct Case {
+        const char* what;
+        bool enter_held_from_game_over;
+        const char* typed;
+        int score;
+        const char* first_line;
+    };
+    const std::vector<Case> cases = {
+        {"equal to the lowest", false, "bob", 100, "bob 100\r\n"},
+        {"empty name", false, "", 150, "anonymous 150\r\n"},
+        {"Enter still held from Game Over", true, "zed", 150, "zed 150\r\n"},
+        {"length limit", false, "abcdefghijkl", 150, "abcdefghij 150\r\n"},
+    };
+    for (const Case& c : cases) {
+        Write_Text("scores.dat", Table_Of("ace", 100));
+        ScriptedPlayer::Release_All();
+        if (c.enter_held_from_game_over) key[KEY_ENTER] = 1;
+        plane_object.SetScore(c.score);
+        bool table_shown = false;
+        ScriptedPlayer player;
+        player.Idle(3).Release(KEY_ENTER);
+        for (const char* p = c.typed; *p; ++p) player.Type(KEY_A + (*p - 'a'), *p);
+        player.Press(KEY_ENTER).Release(KEY_ENTER).Idle(1);
+        std::string name = std::string(c.typed[0] ? c.typed : "anonymous").substr(0, 10);
+        player.Then([&] { table_shown = Shows_Text(screen, name.c_str(), 328, 170); });
+        player.Press(KEY_ESC);
+        player.Start();
+        Get_High_Score();
+        EXPECT_EQ(player.Passes(), player.Steps()) << c.what;
+        EXPECT_TRUE(table_shown) << c.what;
+        std::string stored = Read_Text("scores.dat");
+        EXPECT_EQ(stored.substr(0, std::string(c.first_line).size()), c.first_line) << c.what;
+        EXPECT_EQ(stored.substr(stored.size() - 9), "ace 100\r\n") << c.what;
+    }
+}
+
+TEST_F(HighScoreTest, EntryTellsThePlayerWhenTheScoreCannotBeSaved)
+{
+    Block_The_Scores_File();
+    plane_object.SetScore(10);
+    bool notice_shown = false;
+    ScriptedPlayer player;
+    player.Idle(1).Type(KEY_A, 'a').Press(KEY_ENTER).Release(KEY_ENTER);
+    player.Then([&] { notice_shown = Shows_Text(screen, "Scores not saved!", 320 - 68, 210); });
+    player.Press(KEY_ENTER).Release(KEY_ENTER).Idle(1).Press(KEY_ESC);
+    player.Start();
+    Get_High_Score();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_TRUE(notice_shown);
+}
+
+} // namespace
