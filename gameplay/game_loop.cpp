@@ -1,0 +1,209 @@
+#include "gameplay/game_loop.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+
+#include "assets/sound_effects.h"
+#include "core/conversions.h"
+#include "gameplay/game_sounds.h"
+#include "gameplay/game_start.h"
+#include "gameplay/globals.h"
+#include "gameplay/info_bar.h"
+#include "gameplay/starfield.h"
+#include "gameplay/tick.h"
+#include "music/music_stream.h"
+#include "objects/enemy_squadron.h"
+#include "objects/plane.h"
+#include "platform/input.h"
+
+namespace {
+
+const int ATTACKER_GROUP_PAUSE = 1999;  // ticks: a new group starts only after more than this
+const int ATTACKER_PAUSE = 100;         // ticks: attackers of a group leave more than this apart
+const int MAX_ATTACKERS_BEFORE_RELEASE = 4;
+
+bool Ticks_Passed_Exceed(int since, int ticks)
+{
+    return Ticks_Since(static_cast<std::uint32_t>(since)) > static_cast<std::uint32_t>(ticks);
+}
+
+void Load_Next_Level()
+{
+    level_index += 1;
+    delete enemies;
+    enemies = new EnemyTYPE;
+    enemies->LoadEnemies(level_names[level_index].c_str(), "images/enemy.dat", "images/enemy_bullets.dat",
+                         "images/explode.dat");
+}
+
+void Draw_Level_Banner()
+{
+    textout_ex(buffer, font, "Level ", 300, 250, 15, 0);
+    apstring number = NumToString(level_index + 2);
+    textout_ex(buffer, font, number.c_str(), 300 + text_length(font, "Level "), 250, 15, 0);
+}
+
+void Release_Attackers(GameLoopTYPE& loop)
+{
+    if (Ticks_Passed_Exceed(loop.add_group_timer, ATTACKER_GROUP_PAUSE) && !loop.ok_to_add) {
+        loop.ok_to_add = true;
+        loop.add_group_timer = timer.load();
+        loop.rand_attackers = std::rand() % 3 + 1;
+    }
+    if (loop.ok_to_add && Ticks_Passed_Exceed(loop.add_enemy_timer, ATTACKER_PAUSE) &&
+        enemies->GetNumEnemiesLeft() != 0 && enemies->GetNumAttackers() <= MAX_ATTACKERS_BEFORE_RELEASE) {
+        loop.add_enemy_timer = timer.load();
+        enemies->AddAttacker();
+        loop.rand_attackers -= 1;
+        if (loop.rand_attackers == 0) loop.ok_to_add = false;
+        else loop.add_group_timer = timer.load();
+    }
+}
+
+// Waits for any key without spinning a core; polling lets a test's input script type it.
+void Wait_For_Key()
+{
+    for (;;) {
+        if (Input_Keypressed()) return;
+        Input_Poll_Keyboard();
+        if (Input_Keypressed()) return;
+        timespec pause = {0, 10 * 1000L * 1000L};
+        nanosleep(&pause, nullptr);
+    }
+}
+
+void Show_Game_Over()
+{
+    Input_Clear_Keybuf();
+    GAME_STARTED = false;
+    SAMPLE* game_over = load_sample("sound/gameover.wav");
+    Play_Game_Sound(game_over);
+    textout_centre_ex(screen, font, "Game Over", 320, 240, 15, 0);
+    Input_Clear_Keybuf();
+    Wait_For_Key();
+    Release_Sound(game_over);
+}
+
+} // namespace
+
+GameLoopTYPE::GameLoopTYPE()
+    : ok_to_add(false),
+      pause_counter(NEW_LEVEL_PAUSE),
+      rand_attackers(0),
+      startTimer(0),
+      add_enemy_timer(0),
+      add_group_timer(0),
+      bullet_strike(nullptr),
+      enemy_explode(nullptr),
+      die_sound(nullptr),
+      shoot_sounds(NUM_WEAPONS),
+      fire_sound(nullptr)
+{
+}
+
+void Game_Loop_Enter(GameLoopTYPE& loop)
+{
+    loop.bullet_strike = load_sample("sound/bullethit.wav");
+    loop.enemy_explode = load_sample("sound/enemydie.wav");
+    loop.die_sound = load_sample("sound/die.wav");
+    loop.shoot_sounds[laser] = load_sample("sound/laser.wav");
+    loop.shoot_sounds[minigun] = load_sample("sound/minigun.wav");
+    loop.shoot_sounds[plasma] = load_sample("sound/plasma.wav");
+    loop.shoot_sounds[torpedo] = load_sample("sound/torpedo.wav");
+
+    if (GAME_STARTED) set_palette(GamePal);
+    else Game_Init();
+    loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
+}
+
+FrameOutcome Game_Frame(GameLoopTYPE& loop)
+{
+    loop.startTimer = timer.load();
+    clear(buffer);
+    Input_Poll_Keyboard();
+
+    if (enemies->GetNumEnemiesLeft() != 0) {
+        Release_Attackers(loop);
+    } else if (level_index == NUM_LEVELS - 1) {
+        GAME_STARTED = false;
+        return FrameOutcome::won;
+    } else if (loop.pause_counter == 0) {
+        loop.pause_counter = NEW_LEVEL_PAUSE;
+        Load_Next_Level();
+    } else {
+        loop.pause_counter -= 1;
+        Draw_Level_Banner();
+    }
+
+    if (plane_object.GetHealth() <= 0) {
+        plane_object.SetDead(true);
+        Play_Game_Sound(loop.die_sound);
+        plane_object.SetNumLives(plane_object.GetNumLives() - 1);
+        plane_object.SetHealth(DEFAULT_HEALTH);
+    }
+
+    if (plane_object.GetNumLives() <= 0) {
+        Show_Game_Over();
+        return FrameOutcome::lost;
+    }
+
+    if (Input_Key(KEY_ESC)) return FrameOutcome::left;
+
+    const bool left = Input_Key(KEY_LEFT);
+    const bool right = Input_Key(KEY_RIGHT);
+    if (left == right) plane_object.Normalize();
+
+    static const int weapon_keys[NUM_WEAPONS] = {KEY_1, KEY_2, KEY_3, KEY_4};
+    static const WeaponEnum weapons[NUM_WEAPONS] = {laser, minigun, plasma, torpedo};
+    for (int i = 0; i < NUM_WEAPONS; ++i) {
+        if (!Input_Key(weapon_keys[i])) continue;
+        plane_object.SetWeapon(weapons[i]);
+        loop.fire_sound = loop.shoot_sounds[weapons[i]];
+    }
+
+    if (!plane_object.GetDead()) {
+        if (Input_Key(KEY_UP)) plane_object.MoveUp();
+        if (Input_Key(KEY_DOWN)) plane_object.MoveDown();
+        if (left && !right) plane_object.MoveLeft();
+        if (right && !left) plane_object.MoveRight();
+        if ((Input_Key(KEY_LCONTROL) || Input_Key(KEY_RCONTROL)) && plane_object.Fire()) {
+            // The plane comes back from an explosion with the laser; the sound follows it.
+            loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
+            Play_Game_Sound(loop.fire_sound);
+        }
+    }
+
+    Col_Detect(*enemies, loop.bullet_strike, loop.enemy_explode);
+    enemies->UpdateAI(plane_object.GetXPos(), plane_object.GetYPos());
+
+    Move_Stars();
+    Draw_Stars(buffer);
+    plane_object.Display(buffer);
+    Display_Info_Bar();
+    enemies->Display(buffer);
+
+    blit(buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    Release_Heard_Count_Down_Sounds();
+    Wait_For_Frame(loop.startTimer);
+    return FrameOutcome::play_on;
+}
+
+void Game_Loop_Leave(GameLoopTYPE& loop)
+{
+    stream_stop();
+    Release_Sound(loop.bullet_strike);
+    Release_Sound(loop.enemy_explode);
+    Release_Sound(loop.die_sound);
+    for (int i = 0; i < NUM_WEAPONS; ++i) Release_Sound(loop.shoot_sounds[i]);
+    loop.fire_sound = nullptr;
+}
+
+void Run_Game()
+{
+    GameLoopTYPE loop;
+    Game_Loop_Enter(loop);
+    while (Game_Frame(loop) == FrameOutcome::play_on) {
+    }
+    Game_Loop_Leave(loop);
+}

@@ -1,0 +1,48 @@
+#ifndef STRATOFIRE_GAMEPLAY_GAME_LOOP_H
+#define STRATOFIRE_GAMEPLAY_GAME_LOOP_H
+
+#include <allegro.h>
+
+#include "additional/apvector.h"
+#include "core/constants.h"
+
+// One stretch of play from the menu: a new game with its count-down when none is in
+// progress, otherwise the game left with Esc, resumed. Returns when the player presses
+// Esc (GAME_STARTED stays true), the last life is lost or the last level is cleared
+// (GAME_STARTED false).
+void Run_Game();
+
+// What one call of Run_Game keeps; it starts afresh at every call, also on resuming.
+struct GameLoopTYPE
+{
+    GameLoopTYPE();
+
+    bool ok_to_add;           // a group of attackers is being released
+    int pause_counter;        // banner frames still to show once the squadron is destroyed
+    int rand_attackers;       // attackers of the current group still to release
+    int startTimer;           // tick reference of frame pacing
+    int add_enemy_timer;      // tick of the last release
+    int add_group_timer;      // tick at which the group timer was last armed
+    SAMPLE* bullet_strike;
+    SAMPLE* enemy_explode;
+    SAMPLE* die_sound;
+    apvector<SAMPLE*> shoot_sounds;  // indexed by WeaponEnum
+    SAMPLE* fire_sound;              // the sound of the plane's weapon
+};
+
+enum class FrameOutcome
+{
+    play_on,   // the next frame follows
+    left,      // Esc: the game can be resumed
+    lost,      // the last life is gone; "Game Over" was shown and a key pressed
+    won        // the last level's squadron is destroyed
+};
+
+// Run_Game in three steps, so that a test can play a game frame by frame with a clock
+// and keys of its own: entry (sounds loaded, the game set up or resumed), one frame of
+// play, and leaving (music stopped, sounds released).
+void Game_Loop_Enter(GameLoopTYPE& loop);
+FrameOutcome Game_Frame(GameLoopTYPE& loop);
+void Game_Loop_Leave(GameLoopTYPE& loop);
+
+#endif

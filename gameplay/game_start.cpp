@@ -1,0 +1,147 @@
+#include "gameplay/game_start.h"
+
+#include <cstdint>
+
+#include <allegro.h>
+
+#include "assets/sound_effects.h"
+#include "gameplay/game_sounds.h"
+#include "gameplay/globals.h"
+#include "gameplay/starfield.h"
+#include "gameplay/tick.h"
+#include "music/music_stream.h"
+#include "objects/enemy_squadron.h"
+#include "objects/plane.h"
+
+namespace {
+
+std::function<void()> timer_starter;
+
+void Start_Game_Timers()
+{
+    if (timer_starter) {
+        timer_starter();
+        return;
+    }
+    stream_start();
+    Install_Tick();
+}
+
+// A count-down sample and, once started, the tick it started at and how long it plays.
+struct CountDownSound
+{
+    SAMPLE* sample = nullptr;
+    bool started = false;
+    std::uint32_t start_tick = 0;
+    std::uint32_t length_ticks = 0;
+};
+
+const int NUM_COUNT_DOWN_SOUNDS = 4;
+CountDownSound count_down_sounds[NUM_COUNT_DOWN_SOUNDS];
+
+// The sound driver plays from buffers of its own, so a sample is heard a little after
+// it starts; releasing it this much later than its length keeps its tail.
+const std::uint32_t SOUND_DRIVER_LATENCY_TICKS = 250;
+
+std::uint32_t Playing_Time_Ticks(const SAMPLE* sample)
+{
+    if (sample->freq <= 0) return SOUND_DRIVER_LATENCY_TICKS;
+    std::uint64_t ms = (static_cast<std::uint64_t>(sample->len) * 1000 + sample->freq - 1) / sample->freq;
+    return static_cast<std::uint32_t>(ms) + SOUND_DRIVER_LATENCY_TICKS;
+}
+
+void Play_Count_Down_Sound(CountDownSound& sound)
+{
+    Play_Game_Sound(sound.sample);
+    if (!sound.sample) return;
+    sound.started = true;
+    sound.start_tick = Timer_Ticks();
+    sound.length_ticks = Playing_Time_Ticks(sound.sample);
+}
+
+} // namespace
+
+void Set_Timer_Starter(std::function<void()> starter)
+{
+    timer_starter = std::move(starter);
+}
+
+void Release_Heard_Count_Down_Sounds()
+{
+    for (CountDownSound& sound : count_down_sounds) {
+        if (sound.sample && sound.started && Ticks_Since(sound.start_tick) >= sound.length_ticks) {
+            Release_Sound(sound.sample);
+            sound.started = false;
+        }
+    }
+}
+
+void Release_Count_Down_Sounds()
+{
+    for (CountDownSound& sound : count_down_sounds) {
+        Release_Sound(sound.sample);
+        sound.started = false;
+    }
+}
+
+int Count_Down_Sounds_Held()
+{
+    int held = 0;
+    for (const CountDownSound& sound : count_down_sounds)
+        if (sound.sample) ++held;
+    return held;
+}
+
+void Game_Init()
+{
+    GAME_STARTED = true;
+    level_index = 0;
+    Init_Stars();
+    Init_Plane();
+    delete enemies;
+    enemies = new EnemyTYPE;
+    enemies->LoadEnemies(level_names[0].c_str(), "images/enemy.dat", "images/enemy_bullets.dat",
+                         "images/explode.dat");
+    Begin_Game();
+}
+
+void Init_Plane()
+{
+    plane_images.LoadImages("images/plane.dat");
+    plane_object.LoadPlane("images/plane.dat", "images/bullets.dat", "images/explode.dat");
+    set_palette(plane_images.GetPallete());
+    get_palette(GamePal);
+    plane_object.Game_Defaults();
+}
+
+void Begin_Game()
+{
+    install_stream();
+    stream_select_mfx("sound/quellon.wfx");
+    Start_Game_Timers();
+
+    // Index order go, one, two, three: the count-down plays them from the top.
+    static const char* const begin_sound_files[NUM_COUNT_DOWN_SOUNDS] = {
+        "sound/go.wav", "sound/one.wav", "sound/two.wav", "sound/three.wav"};
+    Release_Count_Down_Sounds();
+    int sound_counter = 3;
+    for (int i = 0; i < NUM_COUNT_DOWN_SOUNDS; ++i) count_down_sounds[i].sample = load_sample(begin_sound_files[i]);
+
+    int startTimer = 0;
+    int intro_counter = BEGIN_GAME_PAUSE;
+    while (intro_counter != 33) {
+        if (intro_counter % 35 == 0 && sound_counter >= 0) {
+            Play_Count_Down_Sound(count_down_sounds[sound_counter]);
+            sound_counter -= 1;
+        }
+        clear(buffer);
+        Draw_Stars(buffer);
+        intro_counter -= 1;
+        Move_Stars();
+        plane_object.Display(buffer);
+        textout_ex(buffer, font, "Level 1", 300, 250, 15, 0);
+        blit(buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        Release_Heard_Count_Down_Sounds();
+        Wait_For_Frame(startTimer);
+    }
+}

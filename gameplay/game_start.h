@@ -1,0 +1,30 @@
+#ifndef STRATOFIRE_GAMEPLAY_GAME_START_H
+#define STRATOFIRE_GAMEPLAY_GAME_START_H
+
+#include <functional>
+
+// A new game: flag and level reset, stars placed, plane loaded and reset, the first
+// level's squadron loaded, then the music, the tick and the count-down.
+void Game_Init();
+
+// Loads the plane and the game palette (kept in GamePal) and resets the plane.
+void Init_Plane();
+
+// Starts the music and the tick and plays the 107-frame count-down under "Level 1".
+void Begin_Game();
+
+// The count-down's four samples are released one by one once each has played to its end
+// (the last is still sounding when play begins). The game loop calls this every frame.
+void Release_Heard_Count_Down_Sounds();
+// Releases whatever count-down samples are still held, heard or not.
+void Release_Count_Down_Sounds();
+// How many count-down samples are still held.
+int Count_Down_Sounds_Held();
+
+// Test seam: replaces what a new game does to set the clocks running (the music's
+// refill timer and the 1 ms tick), both of which need Allegro's timer driver. A test
+// that plays without it installs a function that does nothing, and moves `timer`
+// itself. An empty function restores the default.
+void Set_Timer_Starter(std::function<void()> starter);
+
+#endif

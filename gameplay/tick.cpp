@@ -1,0 +1,64 @@
+#include "gameplay/tick.h"
+
+#include <allegro.h>
+#include <cstdint>
+#include <ctime>
+
+#include "gameplay/globals.h"
+#include "platform/dpmi.h"
+
+void inc_x()
+{
+    // Atomic increments wrap without undefined behaviour when the counter overflows.
+    timer.fetch_add(1, std::memory_order_relaxed);
+}
+
+void inc_x_end()
+{
+}
+
+namespace {
+
+std::function<void()> frame_idle;
+
+void Sleep_Microseconds(long microseconds)
+{
+    timespec pause = {0, microseconds * 1000L};
+    nanosleep(&pause, nullptr);
+}
+
+// Sleeps most of what is left of the frame in one go, then in short steps for the last
+// couple of ticks: the timer thread may deliver ticks late and in bursts.
+void Default_Idle(std::uint32_t ticks_left)
+{
+    if (ticks_left > 2) Sleep_Microseconds(static_cast<long>(ticks_left - 2) * 1000L);
+    else Sleep_Microseconds(200);
+}
+
+} // namespace
+
+void Install_Tick()
+{
+    std::uintptr_t start = reinterpret_cast<std::uintptr_t>(&inc_x);
+    std::uintptr_t end = reinterpret_cast<std::uintptr_t>(&inc_x_end);
+    _go32_dpmi_lock_data(&timer, sizeof timer);
+    _go32_dpmi_lock_code(reinterpret_cast<void*>(&inc_x), end > start ? end - start : 0);
+    install_int(inc_x, 1);
+}
+
+void Wait_For_Frame(int& startTimer)
+{
+    const std::uint32_t start = static_cast<std::uint32_t>(startTimer);
+    for (;;) {
+        std::uint32_t elapsed = Ticks_Since(start);
+        if (elapsed > 15) break;
+        if (frame_idle) frame_idle();
+        else Default_Idle(16 - elapsed);
+    }
+    startTimer = timer.load();
+}
+
+void Set_Frame_Idle(std::function<void()> idle)
+{
+    frame_idle = std::move(idle);
+}
