@@ -1,0 +1,190 @@
+// Start-up, the real 1 ms tick, a real game and shutdown, on a private X display. Each
+// test runs in a fresh child process (the other tests start the library headless).
+
+#include <allegro.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "assets/animation.h"
+#include "frontend/string_list.h"
+#include "gameplay/game_loop.h"
+#include "gameplay/game_start.h"
+#include "gameplay/globals.h"
+#include "gameplay/program.h"
+#include "gameplay/tick.h"
+#include "objects/enemy_squadron.h"
+#include "objects/plane.h"
+#include "platform/input.h"
+#include "tests/gameplay/game_fixture.h"
+
+namespace {
+
+// Xvfb on a display number of its own choosing; killed when this goes.
+class PrivateXvfb
+{
+public:
+    PrivateXvfb()
+    {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        std::fflush(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            // Only the pipe goes along: an inherited descriptor would keep the test
+            // runner waiting for its child long after the child has gone.
+            for (int fd = 3; fd < 1024; ++fd)
+                if (fd != fds[1]) close(fd);
+            std::string fd = std::to_string(fds[1]);
+            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c;
+        while (poll(&ready, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~PrivateXvfb()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& Name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+double Now_Ms()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+#define CHILD_CHECK(condition)                                                         \
+    do {                                                                               \
+        if (!(condition)) {                                                            \
+            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #condition); \
+            return 1;                                                                  \
+        }                                                                              \
+    } while (0)
+
+class OnADisplay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+};
+
+// Starts the program on the display: mode, keyboard, surfaces, sound, mouse.
+int Start_Program(const PrivateXvfb& display)
+{
+    CHILD_CHECK(!display.Name().empty());
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    CHILD_CHECK(Program_Init());
+    CHILD_CHECK(screen && SCREEN_W == 640 && SCREEN_H == 480);
+    CHILD_CHECK(buffer && buffer->w == 640 && buffer->h == 480 && bitmap_color_depth(buffer) == 8);
+    CHILD_CHECK(menu_buffer && menu_buffer->w == 640 && menu_buffer->h == 480);
+    return 0;
+}
+
+int Tick_And_Pace(const PrivateXvfb& display)
+{
+    CHILD_CHECK(Start_Program(display) == 0);
+    CHILD_CHECK(timer.load() == 0);  // nothing counts before the first game
+    Install_Tick();
+
+    // Frames last at least 16 ticks, and the ticks follow the clock.
+    int startTimer = timer.load();
+    double start_ms = Now_Ms();
+    int previous = startTimer;
+    for (int frame = 0; frame < 20; ++frame) {
+        Wait_For_Frame(startTimer);
+        CHILD_CHECK(startTimer - previous >= 16);
+        previous = startTimer;
+    }
+    double elapsed_ms = Now_Ms() - start_ms;
+    CHILD_CHECK(elapsed_ms >= 20 * 16 - 2);
+
+    // A later game installs the tick again: still one callback, still 1 ms.
+    Install_Tick();
+    int ticks_before = timer.load();
+    double before_ms = Now_Ms();
+    rest(300);
+    int ticks = timer.load() - ticks_before;
+    double ms = Now_Ms() - before_ms;
+    CHILD_CHECK(ticks <= ms * 1.2 + 5);
+    CHILD_CHECK(ticks >= ms * 0.5);
+
+    Game_Shutdown();
+    CHILD_CHECK(!buffer && !menu_buffer && !enemies);
+    return 0;
+}
+
+// A whole stretch of play with the real clock and the music: count-down, a few frames,
+// Esc; then shutdown with the squadron of the game left behind.
+int Real_Game(const PrivateXvfb& display)
+{
+    CHILD_CHECK(Start_Program(display) == 0);
+    GameFolder folder;  // its pictures are written by the library
+    folder.Write_Levels({"3 0 0 1 0 2 0", "0", "0", "0", "0", "0"});
+    std::filesystem::current_path(folder.Path(""));
+    LoadStrings(level_names, "levels/level_names.dat");
+
+    Set_Input_Script([](long poll) { key[KEY_ESC] = poll >= 30 ? 1 : 0; });
+    double start_ms = Now_Ms();
+    Run_Game();
+    double elapsed_ms = Now_Ms() - start_ms;
+    Clear_Input_Script();
+    CHILD_CHECK(GAME_STARTED);
+    CHILD_CHECK(enemies && enemies->GetTotalNumEnemies() == 3);
+    // 107 count-down frames and 30 of play, 16 ticks or more each.
+    CHILD_CHECK(timer.load() >= (107 + 30) * 16);
+    CHILD_CHECK(elapsed_ms >= (107 + 30) * 16 - 20);
+
+    Game_Shutdown();
+    CHILD_CHECK(!enemies);
+    CHILD_CHECK(plane_images.Length() == 0);
+    CHILD_CHECK(Count_Down_Sounds_Held() == 0);
+    std::filesystem::current_path("/");
+    return 0;
+}
+
+// Runs a check with a display of its own, which is gone again before the child exits.
+int With_Display(int (*check)(const PrivateXvfb&))
+{
+    PrivateXvfb display;
+    return check(display);
+}
+
+} // namespace
+
+TEST_F(OnADisplay, TickCountsMillisecondsAndPacesFrames)
+{
+    EXPECT_EXIT(std::exit(With_Display(Tick_And_Pace)), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(OnADisplay, RealGameRunsAndShutsDownCleanly)
+{
+    EXPECT_EXIT(std::exit(With_Display(Real_Game)), ::testing::ExitedWithCode(0), "");
+}

@@ -1,0 +1,87 @@
+// The 1 ms tick and frame pacing: at least 16 ticks a frame, no catch-up, no spinning.
+
+#include <atomic>
+#include <climits>
+#include <ctime>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "gameplay/globals.h"
+#include "gameplay/tick.h"
+
+namespace {
+
+class FramePacing : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        Set_Frame_Idle(nullptr);
+        timer = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(FramePacing, TickCountsAndWrapsAroundWithoutOverflow)
+{
+    timer = 41;
+    inc_x();
+    EXPECT_EQ(timer.load(), 42);
+    timer = INT_MAX;
+    inc_x();
+    EXPECT_EQ(timer.load(), INT_MIN);
+}
+
+TEST_F(FramePacing, AFrameEndsAtTheSixteenthTickAfterItsStart)
+{
+    int idles = 0;
+    Set_Frame_Idle([&] {
+        ++idles;
+        timer.fetch_add(1);
+    });
+    struct Case { int start; int now; int waits; } cases[] = {
+        {0, 0, 16},                       // the very first count-down frame waits for tick 16
+        {1000, 1005, 11},                 // work took 5 ticks: the wait makes up the rest
+        {1000, 1015, 1},
+        {1000, 1016, 0},                  // exactly 16: no wait
+        {1000, 1040, 0},                  // a late frame does not wait, and nothing is made up
+        {INT_MAX - 5, INT_MAX - 5, 16},   // the 16 ticks run across the wrap of the counter
+        {INT_MIN + 3, INT_MAX - 20, 0},   // a start "after" now, from a counter that wrapped since
+    };
+    for (const Case& c : cases) {
+        idles = 0;
+        timer = c.now;
+        int startTimer = c.start;
+        Wait_For_Frame(startTimer);
+        EXPECT_EQ(idles, c.waits) << c.start << " " << c.now;
+        EXPECT_EQ(startTimer, timer.load());
+    }
+}
+
+TEST_F(FramePacing, WaitsWithoutSpinningACore)
+{
+    // A stand-in for Allegro's timer thread: one tick a millisecond.
+    timer = 0;
+    std::atomic<bool> running{true};
+    std::thread ticker([&] {
+        while (running) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            timer.fetch_add(1);
+        }
+    });
+    timespec cpu_before, cpu_after;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_before);
+    int startTimer = timer.load();
+    const int start = startTimer;
+    for (int frame = 0; frame < 10; ++frame) Wait_For_Frame(startTimer);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_after);
+    running = false;
+    ticker.join();
+
+    EXPECT_GE(startTimer - start, 160);
+    double cpu_ms = (cpu_after.tv_sec - cpu_before.tv_sec) * 1e3 + (cpu_after.tv_nsec - cpu_before.tv_nsec) / 1e6;
+    // Ten frames are at least 160 ms of waiting; a spinning wait would burn all of it.
+    EXPECT_LT(cpu_ms, 40.0);
+}
