@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "additional/apstring.h"
+#include "assets/bmp_check.h"
+#include "platform/bad_data.h"
 
 namespace
 {
@@ -28,6 +30,22 @@ void Destroy_All(std::vector<BITMAP*>& images)
 }
 
 } // namespace
+
+const char* Image_Name_Problem(const char* name)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name);
+    const size_t length = std::strlen(name);
+    if (length >= static_cast<size_t>(MAX_LENGTH)) return "is 1024 bytes long or longer";
+    for (size_t i = 0; i < length;) {
+        const unsigned char lead = bytes[i++];
+        int following = 0;
+        if (lead >= 0xC0)
+            for (unsigned char bit = 0x40; bit && (lead & bit); bit >>= 1) ++following;
+        for (; following > 0; --following, ++i)
+            if (i >= length || (bytes[i] & 0xC0) != 0x80) return "is not valid UTF-8";
+    }
+    return nullptr;
+}
 
 AnimationTYPE::AnimationTYPE() : mySize(0), myPal(), myImageBank(0) {}
 
@@ -53,13 +71,13 @@ void AnimationTYPE::Load(const char* fileName, bool report)
     list >> announced;
     if (!list) {
         std::fprintf(stderr, "stratofire: cannot read the image count of \"%s\"\n", fileName);
-        std::abort();
+        End_Over_Bad_Data(BadDataEnd::abort);
     }
     if (announced < 0) announced = 0;
     if (announced > INT_MAX) {
         std::fprintf(stderr, "stratofire: \"%s\" announces %lld images, more than a bank can hold\n",
                      fileName, announced);
-        std::exit(1);
+        End_Over_Bad_Data(BadDataEnd::exit_failure);
     }
     const int count = static_cast<int>(announced);
 
@@ -73,14 +91,21 @@ void AnimationTYPE::Load(const char* fileName, bool report)
                 Destroy_All(loaded);
                 std::fprintf(stderr, "stratofire: \"%s\" names %d of the %d images it announces\n",
                              fileName, i, count);
-                std::exit(1);
+                End_Over_Bad_Data(BadDataEnd::exit_failure);
             }
-            BITMAP* image = load_bmp(name.c_str(), myPal);
+            if (const char* problem = Image_Name_Problem(name.c_str())) {
+                Destroy_All(loaded);
+                std::fprintf(stderr, "stratofire: image name %d in \"%s\" %s: \"%.40s\"\n", i + 1, fileName,
+                             problem, name.c_str());
+                End_Over_Bad_Data(BadDataEnd::exit_failure);
+            }
+            const char* bmp_problem = Bmp_Problem(name.c_str());
+            BITMAP* image = bmp_problem ? nullptr : load_bmp(name.c_str(), myPal);
             if (!image) {
                 Destroy_All(loaded);
-                std::fprintf(stderr, "stratofire: cannot load the image \"%s\" named in \"%s\"\n",
-                             name.c_str(), fileName);
-                std::exit(1);
+                std::fprintf(stderr, "stratofire: cannot load the image \"%s\" named in \"%s\": the file %s\n",
+                             name.c_str(), fileName, bmp_problem ? bmp_problem : "is not a BMP file the loader reads");
+                End_Over_Bad_Data(BadDataEnd::exit_failure);
             }
             loaded.push_back(image);
             if (report) std::cout << "Loaded OK" << std::endl;
@@ -88,7 +113,7 @@ void AnimationTYPE::Load(const char* fileName, bool report)
     } catch (const std::bad_alloc&) {
         Destroy_All(loaded);
         std::fprintf(stderr, "stratofire: not enough memory for the %d images of \"%s\"\n", count, fileName);
-        std::exit(1);
+        End_Over_Bad_Data(BadDataEnd::exit_failure);
     }
 
     // The old images go only once the new ones are in: no user keeps a pointer

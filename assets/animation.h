@@ -47,4 +47,10 @@ private:
     apvector<BITMAP*> myImageBank;
 };
 
+// Why an image file name cannot be handed to Allegro's loader, or null when it can.
+// Allegro keeps file names in fixed buffers and steps through them as UTF-8 by the
+// length each lead byte announces, so a name of 1024 bytes or more, or a multi-byte
+// sequence cut short, makes it write or read outside its memory.
+const char* Image_Name_Problem(const char* name);
+
 #endif

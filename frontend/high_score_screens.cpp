@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "assets/animation.h"
+#include "assets/bmp_check.h"
 #include "assets/sound_effects.h"
 #include "core/constants.h"
 #include "frontend/press_gate.h"
@@ -61,7 +62,7 @@ void Display_High_Scores()
     AnimationTYPE HS_Images;
     HS_Images.LoadImages("images/hsimages.dat");
     // Loaded for its palette, which becomes the menu palette; the picture is not shown.
-    BITMAP* title_sprite = load_bmp("images/hstitle.bmp", MenuPal);
+    BITMAP* title_sprite = Load_Checked_Bmp("images/hstitle.bmp", MenuPal);
     BITMAP* score_menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     clear(score_menu_buffer);
     draw_sprite(score_menu_buffer, HS_Images.GetImage(NO_BUTTON), COLUMN_X, COLUMN_Y);

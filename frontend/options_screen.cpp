@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "assets/animation.h"
+#include "assets/bmp_check.h"
 #include "assets/sound_effects.h"
 #include "core/constants.h"
 #include "core/conversions.h"
@@ -61,7 +62,7 @@ void Display_Options()
     AnimationTYPE Option_Images;
     Option_Images.LoadImages("images/oimages.dat");
     // Loaded for its palette, which becomes the menu palette; the picture is not shown.
-    BITMAP* title_sprite = load_bmp("images/otitle.bmp", MenuPal);
+    BITMAP* title_sprite = Load_Checked_Bmp("images/otitle.bmp", MenuPal);
     BITMAP* option_menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     clear(option_menu_buffer);
     draw_sprite(option_menu_buffer, Option_Images.GetImage(NO_BUTTON), COLUMN_X, COLUMN_Y);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/conversions.h"
+#include "platform/bad_data.h"
 
 namespace
 {
@@ -71,7 +72,7 @@ void EnemyTYPE::LoadEnemies(const char* level_file, const char* sprite_file, con
     if (announced > MAX_LEVEL_ENEMIES) {
         std::fprintf(stderr, "stratofire: \"%s\" announces %lld enemies, more than a level can hold (%d)\n",
                      level_file, announced, MAX_LEVEL_ENEMIES);
-        std::exit(1);
+        End_Over_Bad_Data(BadDataEnd::exit_failure);
     }
     int count = static_cast<int>(announced);
     num_enemies_per_level = count;
@@ -97,7 +98,7 @@ void EnemyTYPE::LoadEnemies(const char* level_file, const char* sprite_file, con
     } catch (const std::bad_alloc&) {
         DestroyEnemies();
         std::fprintf(stderr, "stratofire: not enough memory for the %d enemies of \"%s\"\n", count, level_file);
-        std::exit(1);
+        End_Over_Bad_Data(BadDataEnd::exit_failure);
     }
     level.close();
 

@@ -1,5 +1,7 @@
 // Image banks: list layouts, reloads, and the ways a bad list ends the program.
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -165,6 +167,55 @@ TEST_F(AnimationDeathTest, ListShorterThanItsCountEndsNamingTheList)
     EXPECT_EXIT(bank.LoadImages(hugeList.c_str()), ::testing::ExitedWithCode(1),
                 "huge\\.dat\" names 1 of the 2147483647 images");
     EXPECT_EXIT(bank.LoadImages(overList.c_str()), ::testing::ExitedWithCode(1), "over\\.dat\" announces");
+}
+
+// Allegro's loader keeps names in fixed buffers and walks them as UTF-8: a very long name
+// or a cut multi-byte sequence made it write or read outside its memory and crash.
+TEST_F(AnimationDeathTest, NamesAllegroCannotTakeEndNamingTheList)
+{
+    const std::string longList = dir.Write_Text("long.dat", "2 " + a + " " + std::string(5000, 'n') + ".bmp");
+    const std::string cutList = dir.Write_Text("cut.dat", "1 images/ab\xff");
+    AnimationTYPE bank;
+    EXPECT_EXIT(bank.LoadImages(longList.c_str()), ::testing::ExitedWithCode(1),
+                "image name 2 in \".*long\\.dat\" is 1024 bytes long or longer");
+    EXPECT_EXIT(bank.LoadImages(cutList.c_str()), ::testing::ExitedWithCode(1),
+                "image name 1 in \".*cut\\.dat\" is not valid UTF-8");
+}
+
+// Allegro's loader crashed on some broken headers and read garbage from cut files: a bad
+// picture now ends the game with a message that names it and says what is wrong.
+TEST_F(AnimationDeathTest, CorruptPictureEndsNamingItAndItsList)
+{
+    std::string good;
+    {
+        std::ifstream in(a, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string lowest_height = good;
+    lowest_height.replace(22, 4, std::string("\x00\x00\x00\x80", 4));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"garbage.bmp", "no picture here"},
+        {"cut.bmp", good.substr(0, good.size() / 2)},
+        {"tall.bmp", lowest_height},
+    };
+    for (const auto& [file, bytes] : cases) {
+        SCOPED_TRACE(file);
+        const std::string list = dir.Write_Text("broken.dat", "2 " + b + " " + dir.Write_Text(file, bytes));
+        AnimationTYPE bank;
+        EXPECT_EXIT(bank.LoadImages(list.c_str()), ::testing::ExitedWithCode(1),
+                    "cannot load the image \".*" + file + "\" named in \".*broken\\.dat\": the file ");
+    }
+}
+
+TEST(ImageNameProblem, AcceptsWhatAllegroCanWalk)
+{
+    EXPECT_EQ(Image_Name_Problem("images/plane_0.bmp"), nullptr);
+    EXPECT_EQ(Image_Name_Problem("images/\xc3\xa9t\xc3\xa9.bmp"), nullptr);  // UTF-8 accents
+    EXPECT_EQ(Image_Name_Problem("\x80\xbf"), nullptr);  // stray continuation bytes are one byte each
+    EXPECT_EQ(Image_Name_Problem(std::string(1023, 'a').c_str()), nullptr);
+    EXPECT_NE(Image_Name_Problem(std::string(1024, 'a').c_str()), nullptr);
+    for (const char* cut : {"a\xc3", "\xe2\x82", "\xe9t\xe9.bmp", "\xff", "\xfe" "abcdef"})
+        EXPECT_NE(Image_Name_Problem(cut), nullptr) << cut;
 }
 
 } // namespace

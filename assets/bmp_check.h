@@ -1,0 +1,20 @@
+#ifndef STRATOFIRE_ASSETS_BMP_CHECK_H
+#define STRATOFIRE_ASSETS_BMP_CHECK_H
+
+#include <allegro.h>
+
+// Allegro's BMP loader trusts the header it reads: a width or height near the int limits
+// makes it allocate too little and write past the bitmap, and a huge picture in a short
+// file keeps it reading for minutes. The game hands it only files whose header is one it
+// reads and whose size and depth make sense.
+
+// The largest width and height taken, in pixels; the screen is 640 x 480.
+constexpr int MAX_BMP_SIDE = 4096;
+
+// Why the file cannot be handed to Allegro's BMP loader, or null when it can.
+const char* Bmp_Problem(const char* path);
+
+// load_bmp for a file Bmp_Problem accepts; null, as for a missing file, for any other.
+BITMAP* Load_Checked_Bmp(const char* path, RGB* pal);
+
+#endif
