@@ -1,0 +1,127 @@
+#ifndef STRATOFIRE_TESTS_E2E_HARNESS_H
+#define STRATOFIRE_TESTS_E2E_HARNESS_H
+
+// The fixture every scenario runs in: a scratch folder with a copy of the game's data,
+// a private X server, the real executable started there with its audio routed into a
+// WAV file, and the moves of a player (mouse, keys) with waits that poll the screen.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/process.h"
+#include "tests/e2e/screen.h"
+#include "tests/e2e/sound_capture.h"
+#include "tests/e2e/x_display.h"
+
+using namespace std::chrono_literals;
+using Millis = std::chrono::milliseconds;
+
+// Where the screens put things (the menu's items, the boxes of the prompts).
+namespace layout {
+const int MENU_PICTURE_X = 70, MENU_PICTURE_Y = 0;
+const int MENU_SECOND_X = 325, MENU_SECOND_Y = 335;
+const int BOX_X = 220, BOX_Y = 190;   // every prompt box: (220, 190) to (420, 290)
+const int BOX_TITLE_Y = BOX_Y + 20, BOX_LINE_Y = BOX_Y + 70;
+const int YES_X = BOX_X + 50, NO_X = BOX_X + 135;
+const int INFO_Y = 462;
+const int ITEM_X = 210;                          // inside every menu item
+const int ITEM_Y[] = {0, 75, 143, 206, 264};     // items 1 to 4: play, options, high scores, quit
+const int BUTTON_X = 120;                        // inside the buttons of the options and high-score screens
+const int SOUND_BUTTON_Y = 249, MUSIC_BUTTON_Y = 287, DEFAULTS_BUTTON_Y = 326, OPTIONS_LEAVE_Y = 363;
+const int NUMBER_X = BOX_X + 8 + 20 * 8;         // typed digits, after "Enter number 0-255: "
+const int RANK_X = 300, NAME_X = 328, SCORE_X = 430;   // columns of the high-score table
+inline int Score_Row_Y(int row)                  // rows 1 to 10
+{
+    return 150 + 20 * row;
+}
+} // namespace layout
+
+// The high-score table: name and score, best first.
+using ScoreTable = std::vector<std::pair<std::string, int>>;
+// As "scores.dat" holds it: one "name score" line each, ended by CR LF.
+std::string Scores_Text(const ScoreTable& table);
+// Text in its cells followed by an empty cell: nothing of a longer old text is left beside it.
+bool Shows_Alone(const Screenshot& shot, int x, int y, const std::string& text);
+// The ten rows of the high-score screen show the table.
+::testing::AssertionResult Table_Shows(const Screenshot& shot, const ScoreTable& table);
+
+class PlayedGame : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The scratch copy of the game folder: tests may write scores.dat and levels there.
+    const std::string& Game_Folder() const { return game_folder_; }
+    std::string Scores_File() const { return game_folder_ + "/scores.dat"; }
+
+    // Starts the game in `folder` (the scratch game folder by default). `exit_checked`:
+    // the test will wait for the program to end by itself and check its status.
+    void Start_Game(const std::string& folder = "", bool exit_checked = false);
+    // Waits for the game's window and gives it the focus.
+    bool Wait_For_Window(Millis deadline);
+    ChildProcess& Game() { return *game_; }
+    std::string Game_Output() const;   // the game's stdout and stderr so far
+
+    // Polls the screen until `expected` holds for a capture, or the deadline passes.
+    // The last capture stays in `last`. Fails early if the game has ended.
+    bool Wait_For(const std::function<bool(const Screenshot&)>& expected, Millis deadline);
+    Screenshot& Last() { return *last_; }
+    Screenshot Capture();
+
+    // A click as a hand makes it: the pointer goes there, the button is held until the
+    // screen shows that the game took it (`taken`), then let go; pressed again if missed.
+    bool Click(int x, int y, const std::function<bool(const Screenshot&)>& taken, Millis deadline = 10000ms);
+    void Pause_Between_Presses();
+    bool Press_Until(const std::function<void(bool)>& press, const std::function<bool(const Screenshot&)>& taken,
+                     Millis deadline);
+    // A held key, let go once the screen shows its effect.
+    bool Hold_Key(const std::string& key, const std::function<bool(const Screenshot&)>& taken,
+                  Millis deadline = 10000ms);
+    // Types letters and digits into a prompt whose typed text starts at (x, y), one at a time,
+    // each checked on the screen before the next; then Enter, held until `closed`.
+    bool Type_And_Enter(const std::string& text, int x, int y,
+                        const std::function<bool(const Screenshot&)>& closed);
+
+    // The menu as the bank "images/menu.dat" draws it, with item picture `item` (0: none).
+    bool Menu_Shows(const Screenshot& shot, int item);
+    // Points at a menu item, sees it highlighted, and clicks until the menu goes.
+    void Choose_Menu_Item(int item);
+    // On the options screen: opens a volume's number prompt and answers it.
+    void Enter_Volume(int button_y, const std::string& title, const std::string& answer);
+
+    std::string Describe_Menu(const Screenshot& shot, int item);
+    bool Wait_For_Menu(int item = 0, Millis deadline = 20000ms);
+    void Move_Mouse(int x, int y);
+    // Allegro keeps its pointer in the middle of the screen until its mouse driver sees a
+    // motion, which may come only after the window appears: waits at start-up keep the
+    // pointer moving by one pixel around where the test put it.
+    void Nudge_Pointer();
+    Rect Pointer_Area() const;   // where Allegro draws the pointer; left out of comparisons
+
+    // A prompt box with this title (and, for a confirmation, "Yes" and "No") is on the screen.
+    static bool Box_Shows(const Screenshot& shot, const std::string& title);
+    static bool Confirm_Shows(const Screenshot& shot, const std::string& question);
+
+    // Saves `shot` as a PNG under STRATOFIRE_SCREENSHOTS when that is set (tools/screenshots).
+    void Save_Screenshot(const Screenshot& shot, const std::string& name);
+
+    std::unique_ptr<PrivateDisplay> display_;
+    std::unique_ptr<SoundCapture> sound_;
+    ImageBank menu_bank_;
+
+private:
+    std::string scratch_, game_folder_, home_;
+    std::unique_ptr<ChildProcess> game_;
+    std::unique_ptr<Screenshot> last_;
+    std::chrono::steady_clock::time_point last_release_{};
+    int mouse_x_ = 630, mouse_y_ = 470;
+    bool nudge_ = false;
+};
+
+#endif

@@ -1,0 +1,385 @@
+// Playing: the count-down, the info bar, the plane under the arrow keys, fire, the
+// weapon keys, the music; leaving with Esc and resuming.
+
+#include "tests/e2e/harness.h"
+
+using namespace layout;
+
+namespace {
+
+const int PLANE_X = 287, PLANE_Y = 380;   // where a new game puts the plane
+const int LEVEL_IMAGE = 2;                // level flight among the five plane images
+const int SHOT_DX = 17, SHOT_DY = 5;      // where a shot starts, from the plane's corner
+
+struct Field {
+    const char* label;
+    int label_x, value_x;
+};
+const Rect INFO_BAR{0, INFO_Y, 640, 8};
+const Field SCORE{"Score:", 45, 101}, LIVES{"Lives:", 200, 256}, HEALTH{"Health:", 330, 394},
+    WEAPON{"Weapon:", 485, 549};
+
+class Play : public PlayedGame {
+protected:
+    void SetUp() override
+    {
+        PlayedGame::SetUp();
+        plane_bank_ = Load_Bank(Game_Folder(), "images/plane.dat");
+        shot_bank_ = Load_Bank(Game_Folder(), "images/bullets.dat");
+    }
+
+    const Palette& Game_Palette() const { return plane_bank_.palette; }   // the plane's, as the game sets it
+
+    static std::string Info_Bar_Read(const Screenshot& shot)
+    {
+        std::string text;
+        for (const Field* field : {&SCORE, &LIVES, &HEALTH, &WEAPON})
+            text += Read_Bright_Text(shot, field->label_x, INFO_Y, 15) + " | ";
+        return text;
+    }
+
+    bool Info_Bar_Shows(const Screenshot& shot, const Field& field, const std::string& value)
+    {
+        return Shows_Text(shot, field.label_x, INFO_Y, field.label) && Shows_Text(shot, field.value_x, INFO_Y, value);
+    }
+
+    bool Plane_Shown_At(const Screenshot& shot, int x, int y)
+    {
+        SpriteMatch match = Match_Sprite(shot, plane_bank_.images.at(LEVEL_IMAGE), Game_Palette(), x, y);
+        return match.compared > 0 && match.matching == match.compared;
+    }
+    // The level-flight plane within an area of corner positions. Low enough, its last rows
+    // pass under the info bar, which is drawn after it.
+    Found Find_Plane(const Screenshot& shot, const Rect& corners)
+    {
+        return Find_Exact(shot, plane_bank_.images.at(LEVEL_IMAGE), Game_Palette(), corners, INFO_BAR);
+    }
+    // The plane in any of its banking images: while an arrow key is held it banks.
+    bool Plane_Within(const Screenshot& shot, const Rect& corners)
+    {
+        for (const Sprite& image : plane_bank_.images)
+            if (Find_Exact(shot, image, Game_Palette(), corners, INFO_BAR).fraction == 1.0) return true;
+        return false;
+    }
+
+    // Six levels without enemies: each is won at once and the next follows its banner, so
+    // nothing but the player's keys moves the plane or changes the info bar for a while.
+    void Use_Quiet_Levels()
+    {
+        std::string names = "6\n";
+        for (int i = 1; i <= 6; ++i) {
+            std::string name = "levels/quiet" + std::to_string(i) + ".dat";
+            Write_File(Game_Folder() + "/" + name, "0\n");
+            names += name + "\n";
+        }
+        Write_File(Game_Folder() + "/levels/level_names.dat", names);
+    }
+
+    // Pixels in the stars' colour with no neighbour of that colour: single stars, not text.
+    std::vector<int> Stars(const Screenshot& shot, Rgb star)
+    {
+        std::vector<int> stars;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x) {
+                if (shot.At(x, y) != star) continue;
+                bool alone = true;
+                for (int dy = -1; dy <= 1 && alone; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if ((dx || dy) && shot.Inside(x + dx, y + dy) && shot.At(x + dx, y + dy) == star) alone = false;
+                if (alone) stars.push_back(y * shot.Width() + x);
+            }
+        return stars;
+    }
+
+    ImageBank plane_bank_, shot_bank_;
+};
+
+} // namespace
+
+// 3. A new game: count-down, then play with the info bar, music, movement, fire, weapons.
+TEST_F(Play, NewGameCountsDownThenPlaysWithInfoBarMusicMovementFireAndWeapons)
+{
+    Use_Quiet_Levels();
+    Start_Game();
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+
+    // The count-down: "Level 1" over falling stars, the plane at its start, no info bar yet.
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, 300, 250, "Level 1"); }, 15000ms))
+        << "no \"Level 1\" at (300, 250) after play";
+    Screenshot countdown = Last();
+    Rgb ink = 0;
+    ASSERT_TRUE(Ink_Of(countdown, 300, 250, "Level 1", ink));
+    EXPECT_TRUE(Plane_Shown_At(countdown, PLANE_X, PLANE_Y)) << "no plane at (287, 380) during the count-down";
+    EXPECT_FALSE(Shows_Text(countdown, SCORE.label_x, INFO_Y, SCORE.label)) << "the info bar shows in the count-down";
+    std::vector<int> stars = Stars(countdown, ink);
+    EXPECT_GT(stars.size(), 100u) << "too few stars in the count-down";
+    EXPECT_TRUE(Wait_For(
+        [&](const Screenshot& shot) { return Shows_Text(shot, 300, 250, "Level 1") && Stars(shot, ink) != stars; },
+        5000ms))
+        << "the stars do not move during the count-down";
+
+    // Play: the info bar along the bottom with a new game's values.
+    ASSERT_TRUE(Wait_For(
+        [&](const Screenshot& shot) {
+            return Info_Bar_Shows(shot, SCORE, "0") && Info_Bar_Shows(shot, LIVES, "3") &&
+                   Info_Bar_Shows(shot, HEALTH, "100") && Info_Bar_Shows(shot, WEAPON, "laser");
+        },
+        15000ms))
+        << "info bar after the count-down: \"" << Info_Bar_Read(Last()) << "\"";
+    EXPECT_FALSE(Shows_Text(Last(), 300, 250, "Level 1")) << "\"Level 1\" stays in play";
+    EXPECT_TRUE(Plane_Shown_At(Last(), PLANE_X, PLANE_Y)) << "no plane at (287, 380) when play begins";
+    long play_mark = sound_->Mark();
+
+    // Keys 1 to 4 choose the weapon, named in the info bar.
+    const std::pair<const char*, const char*> weapons[] = {
+        {"2", "minigun"}, {"3", "plasma"}, {"4", "torpedo"}, {"1", "laser"}};
+    for (const auto& [key, name] : weapons)
+        EXPECT_TRUE(Hold_Key(key, [&](const Screenshot& shot) { return Info_Bar_Shows(shot, WEAPON, name); }))
+            << "key " << key << ": the info bar reads \"" << Read_Text(Last(), WEAPON.value_x, INFO_Y, 7, ink)
+            << "\", not \"" << name << "\"";
+
+    // Ctrl fires: a laser shot flies up from the plane's nose column.
+    const Sprite& laser_shot = shot_bank_.images.at(0);
+    Found shot_found;
+    EXPECT_TRUE(Hold_Key("Control_L",
+                         [&](const Screenshot& shot) {
+                             shot_found = Find_Exact(shot, laser_shot, Game_Palette(),
+                                                     Rect{PLANE_X + SHOT_DX, 0, 1, PLANE_Y + SHOT_DY});
+                             return shot_found.fraction == 1.0;
+                         }))
+        << "no laser shot above the plane while Ctrl is held";
+
+    // The arrow keys move the plane (banking while it moves sideways): left, right, down.
+    auto seen_within = [&](const Rect& corners) {
+        return [&, corners](const Screenshot& shot) { return Plane_Within(shot, corners); };
+    };
+    ASSERT_TRUE(Hold_Key("Left", seen_within(Rect{-1, PLANE_Y, PLANE_X + 1, 1}))) << "the plane did not move on Left";
+    Found plane;
+    ASSERT_TRUE(Wait_For(
+        [&](const Screenshot& shot) {
+            plane = Find_Plane(shot, Rect{-1, PLANE_Y, PLANE_X, 1});
+            return plane.fraction == 1.0;
+        },
+        5000ms))
+        << "after Left the plane is not in level flight left of its start";
+    int left_x = plane.x;
+    EXPECT_EQ((PLANE_X - left_x) % 9, 0) << "the plane moves 9 pixels a step";
+
+    ASSERT_TRUE(Hold_Key("Right", seen_within(Rect{left_x + 1, PLANE_Y, 640 - 64 - left_x, 1})))
+        << "the plane did not move on Right";
+    ASSERT_TRUE(Wait_For(
+        [&](const Screenshot& shot) {
+            plane = Find_Plane(shot, Rect{left_x + 1, PLANE_Y, 640 - 64 - left_x, 1});
+            return plane.fraction == 1.0;
+        },
+        5000ms))
+        << "after Right the plane is not right of where it was";
+    int right_x = plane.x;
+
+    ASSERT_TRUE(Hold_Key("Down", seen_within(Rect{right_x, PLANE_Y + 1, 1, 30}))) << "the plane did not move on Down";
+    EXPECT_TRUE(Wait_For(
+        [&](const Screenshot& shot) {
+            plane = Find_Plane(shot, Rect{right_x, PLANE_Y + 1, 1, 30});
+            return plane.fraction == 1.0;
+        },
+        5000ms))
+        << "after Down the plane is not below where it was";
+
+    // The music plays under the game: sound without a break in the capture.
+    int rate = sound_->Rate();
+    long music_end = play_mark + 3L * rate;
+    ASSERT_TRUE(Wait_For([&](const Screenshot&) { return sound_->Mark() >= music_end; }, 20000ms));
+    EXPECT_GT(sound_->Active_Fraction(play_mark, music_end), 0.95) << "no continuous music in play";
+}
+
+// 4. Esc leaves for the menu; Play resumes the same game at once, without count-down or music.
+// The sound effects are set to 0 first, so that the music is all the capture can hold in play.
+TEST_F(Play, EscLeavesForTheMenuAndPlayResumesTheSameGameWithoutCountDownOrMusic)
+{
+    Use_Quiet_Levels();
+    Start_Game();
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
+        << "no options screen";
+    ASSERT_NO_FATAL_FAILURE(Enter_Volume(SOUND_BUTTON_Y, "Sound Effects Volume", "0"));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "0"); }, 5000ms));
+    ASSERT_TRUE(Click(BUTTON_X, OPTIONS_LEAVE_Y, [&](const Screenshot& shot) { return !Shows_Text(shot, 320, 250, "0"); }));
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, WEAPON, "laser"); }, 20000ms))
+        << "no play after the count-down";
+    long play_mark = sound_->Mark();
+
+    // Make the game recognisable: plasma, and the plane moved left.
+    ASSERT_TRUE(Hold_Key("3", [&](const Screenshot& shot) { return Info_Bar_Shows(shot, WEAPON, "plasma"); }));
+    ASSERT_TRUE(Hold_Key("Left", [&](const Screenshot& shot) { return Plane_Within(shot, Rect{-1, PLANE_Y, PLANE_X, 1}); }));
+    Found plane;
+    ASSERT_TRUE(Wait_For(
+        [&](const Screenshot& shot) {
+            plane = Find_Plane(shot, Rect{-1, PLANE_Y, PLANE_X, 1});
+            return plane.fraction == 1.0;
+        },
+        5000ms));
+
+    // Music in this new game, even with the effects silent.
+    int rate = sound_->Rate();
+    ASSERT_TRUE(Wait_For([&](const Screenshot&) { return sound_->Mark() >= play_mark + 2L * rate; }, 20000ms));
+    EXPECT_GT(sound_->Active_Fraction(play_mark, play_mark + 2L * rate), 0.95) << "no music in the new game";
+
+    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return !Info_Bar_Shows(shot, WEAPON, "plasma"); }))
+        << "Esc did not leave the game";
+    ASSERT_TRUE(Wait_For_Menu(1)) << "not back at the menu after Esc: " << Describe_Menu(Last(), 1);
+
+    // Play again: the same game at once. No capture on the way may show the count-down.
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    bool counted_down = false;
+    ASSERT_TRUE(Wait_For(
+        [&](const Screenshot& shot) {
+            if (Shows_Text(shot, 300, 250, "Level 1")) counted_down = true;
+            return Info_Bar_Shows(shot, WEAPON, "plasma");
+        },
+        20000ms))
+        << "the resumed game does not show plasma as its weapon";
+    long resume_mark = sound_->Mark();
+    EXPECT_FALSE(counted_down) << "the resumed game counted down again";
+    EXPECT_TRUE(Info_Bar_Shows(Last(), LIVES, "3"));
+    Found resumed = Find_Plane(Last(), Rect{plane.x, PLANE_Y, 1, 1});
+    EXPECT_EQ(resumed.fraction, 1.0) << "the plane is not where it was left, at x " << plane.x;
+
+    // What the driver had mixed before the mark may still follow it: skip a quarter second.
+    long quiet_from = resume_mark + rate / 4, quiet_to = quiet_from + 2L * rate;
+    ASSERT_TRUE(Wait_For([&](const Screenshot&) { return sound_->Mark() >= quiet_to; }, 20000ms));
+    EXPECT_EQ(sound_->Active_Fraction(quiet_from, quiet_to), 0.0) << "sound in the resumed game";
+    EXPECT_TRUE(Game().Running());
+}
+
+namespace {
+
+// Six levels of destroyers: their torpedoes take 40 health a hit and they ram the plane.
+void Write_Deadly_Levels(const std::string& game_folder)
+{
+    std::string level = "40\n";
+    for (int i = 0; i < 40; ++i) level += "3 0\n";
+    std::string names = "6\n";
+    for (int i = 1; i <= 6; ++i) {
+        std::string name = "levels/deadly" + std::to_string(i) + ".dat";
+        Write_File(game_folder + "/" + name, level);
+        names += name + "\n";
+    }
+    Write_File(game_folder + "/levels/level_names.dat", names);
+}
+
+} // namespace
+
+// 7. A lost game: "Game Over", a key, the name prompt, and the name in its place on the
+// high-score screen and in "scores.dat".
+TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
+{
+    Write_Deadly_Levels(Game_Folder());
+    ScoreTable table = {
+        {"ace", 90000}, {"bob", 70000}, {"cy", 50000}, {"dee", 30000}, {"ed", 10000},
+        {"flo", 0},     {"gil", 0},     {"hal", 0},    {"ian", 0},     {"jo", 0}};
+    Write_File(Scores_File(), Scores_Text(table));
+
+    Start_Game();
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, LIVES, "3"); }, 20000ms));
+
+    Rgb ink = 0;
+    ASSERT_TRUE(Ink_Of(Last(), LIVES.label_x, INFO_Y, LIVES.label, ink));
+
+    // Enemies fly over the info bar, so the score is read wherever it can be.
+    const std::string game_over = "Game Over";
+    long seen_score = 0;
+    ASSERT_TRUE(Wait_For(
+        [&](const Screenshot& shot) {
+            seen_score = std::max(seen_score, Read_Number(shot, SCORE.value_x, INFO_Y, ink));
+            return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over);
+        },
+        90000ms))
+        << "no \"Game Over\"; the info bar reads \"" << Info_Bar_Read(Last()) << "\"";
+    // The message lies over the last frame drawn: its score is the final one.
+    long final_score = Read_Number(Last(), SCORE.value_x, INFO_Y, ink);
+
+    // A key ends the message; the name prompt follows.
+    const int name_x = BOX_X + 8 + Text_Width("Enter name: ");
+    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot& shot) {
+        return Box_Shows(shot, "High Score!") && Shows_Text(shot, BOX_X + 8, BOX_LINE_Y, "Enter name: ");
+    })) << "no \"High Score!\" prompt after a key";
+    ASSERT_TRUE(Type_And_Enter("ace7", name_x, BOX_LINE_Y, [&](const Screenshot& shot) {
+        return !Box_Shows(shot, "High Score!");
+    }));
+
+    // The high-score screen shows the name with the game's score, in its place: above every
+    // entry with a score not above it, the last entry dropped.
+    int row = 0;
+    long score = -1;
+    ASSERT_TRUE(Wait_For(
+        [&](const Screenshot& shot) {
+            for (row = 1; row <= 10; ++row)
+                if (Shows_Alone(shot, NAME_X, Score_Row_Y(row), "ace7")) {
+                    Rgb table_ink = 0;
+                    Ink_Of(shot, NAME_X, Score_Row_Y(row), "ace7", table_ink);
+                    score = Read_Number(shot, SCORE_X, Score_Row_Y(row), table_ink);
+                    return score >= 0;
+                }
+            return false;
+        },
+        15000ms))
+        << "no row of the high-score screen shows ace7";
+    if (final_score >= 0)
+        EXPECT_EQ(score, final_score) << "the table's score differs from the info bar's at game over";
+    else
+        EXPECT_GE(score, seen_score) << "the table's score is below one the info bar showed";
+
+    size_t place = 0;
+    while (place < table.size() && table[place].second > score) ++place;
+    ASSERT_LT(place, table.size());
+    table.insert(table.begin() + static_cast<long>(place), {"ace7", static_cast<int>(score)});
+    table.pop_back();
+    EXPECT_EQ(row, static_cast<int>(place) + 1);
+    EXPECT_TRUE(Table_Shows(Last(), table));
+    EXPECT_EQ(Read_File(Scores_File()), Scores_Text(table));
+}
+
+// The first level as shipped: torpedoes fired straight up from the middle bring enemies
+// down, and each one destroyed adds to the score. (The README's picture of play is taken here.)
+TEST_F(Play, TorpedoesThatHitEnemiesRaiseTheScore)
+{
+    Start_Game();
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, SCORE, "0"); }, 20000ms));
+    Rgb ink = 0;
+    ASSERT_TRUE(Ink_Of(Last(), SCORE.label_x, INFO_Y, SCORE.label, ink));
+    ASSERT_TRUE(Hold_Key("4", [&](const Screenshot& shot) { return Info_Bar_Shows(shot, WEAPON, "torpedo"); }));
+
+    // A score that rises while health stays above 0 comes from shots, not from a ram
+    // (a ram sets health to 0 in the same frame).
+    long score = 0;
+    auto number = [&](const Screenshot& shot, int x) { return Read_Number(shot, x, INFO_Y, ink); };
+    bool scored = Hold_Key(
+        "Control_L",
+        [&](const Screenshot& shot) {
+            long now = number(shot, SCORE.value_x);
+            if (now <= score) return false;
+            score = now;
+            return number(shot, HEALTH.value_x) > 0;
+        },
+        90000ms);
+    EXPECT_TRUE(scored) << "no enemy destroyed by fire in 90 s; score " << score;
+    if (scored) {
+        // The picture a moment later, when the explosion has grown.
+        auto later = std::chrono::steady_clock::now() + 100ms;
+        Wait_For([&](const Screenshot&) { return std::chrono::steady_clock::now() >= later; }, 5000ms);
+        Save_Screenshot(Last(), "screenshot-play.png");
+    }
+}

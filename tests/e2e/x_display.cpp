@@ -1,0 +1,210 @@
+#include "tests/e2e/x_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const int SCREEN_W = 640;
+const int SCREEN_H = 480;
+
+// Xvfb writes its display number to this descriptor once it accepts clients.
+std::string Read_Display_Number(int fd, std::chrono::milliseconds deadline)
+{
+    std::string text;
+    auto end = std::chrono::steady_clock::now() + deadline;
+    while (text.find('\n') == std::string::npos) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+        char chunk[32];
+        ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got <= 0) break;
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    size_t newline = text.find('\n');
+    return newline == std::string::npos ? std::string() : text.substr(0, newline);
+}
+
+// A window that vanishes between listing and asking raises an X error; it is harmless here.
+int Ignore_X_Error(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+void Collect_Game_Windows(Display* display, Window window, std::vector<Window>& found)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
+        if (attributes.map_state != IsViewable) continue;
+        if (attributes.width == SCREEN_W && attributes.height == SCREEN_H) {
+            std::vector<Window> inner;
+            Collect_Game_Windows(display, children[i], inner);
+            if (inner.empty())
+                found.push_back(children[i]);
+            else
+                found.insert(found.end(), inner.begin(), inner.end());
+        }
+    }
+    if (children) XFree(children);
+}
+
+} // namespace
+
+PrivateDisplay::PrivateDisplay(const std::string& log_file)
+{
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error(std::string("pipe: ") + strerror(errno));
+    ProcessOptions options;
+    options.argv = {Find_Program("Xvfb"), "-displayfd", std::to_string(fds[1]), "-screen", "0", "640x480x24",
+                    "-nolisten", "tcp", "-noreset"};
+    options.output_file = log_file;
+    options.pass_fd = fds[1];
+    server_ = std::make_unique<ChildProcess>(options);
+    close(fds[1]);
+    std::string number = Read_Display_Number(fds[0], Scaled(std::chrono::milliseconds(15000)));
+    close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not report a display; see " + log_file);
+    name_ = ":" + number;
+
+    XSetErrorHandler(Ignore_X_Error);
+    auto end = std::chrono::steady_clock::now() + Scaled(std::chrono::milliseconds(10000));
+    while (!(display_ = XOpenDisplay(name_.c_str()))) {
+        if (std::chrono::steady_clock::now() >= end) throw std::runtime_error("cannot connect to Xvfb on " + name_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    int event_base, error_base, major, minor;
+    if (!XTestQueryExtension(display_, &event_base, &error_base, &major, &minor))
+        throw std::runtime_error("Xvfb on " + name_ + " has no XTest extension");
+}
+
+PrivateDisplay::~PrivateDisplay()
+{
+    if (display_) {
+        ReleaseEverything();
+        XCloseDisplay(display_);
+    }
+    server_->Kill();
+}
+
+void PrivateDisplay::Sync()
+{
+    XSync(display_, False);
+}
+
+unsigned long PrivateDisplay::FindGameWindow()
+{
+    std::vector<Window> found;
+    Collect_Game_Windows(display_, DefaultRootWindow(display_), found);
+    game_window_ = found.empty() ? 0 : found.back();
+    return game_window_;
+}
+
+bool PrivateDisplay::WaitForGameWindow(std::chrono::milliseconds deadline)
+{
+    auto end = std::chrono::steady_clock::now() + deadline;
+    while (!FindGameWindow()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+void PrivateDisplay::FocusGame()
+{
+    if (!FindGameWindow()) throw std::runtime_error("no game window to focus");
+    XSetInputFocus(display_, game_window_, RevertToParent, CurrentTime);
+    Sync();
+}
+
+Screenshot PrivateDisplay::Capture()
+{
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, SCREEN_W, SCREEN_H, AllPlanes, ZPixmap);
+    if (!image) throw std::runtime_error("XGetImage failed");
+    std::vector<Rgb> pixels(static_cast<size_t>(SCREEN_W) * SCREEN_H);
+    const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xff0000 &&
+                       image->green_mask == 0xff00 && image->blue_mask == 0xff;
+    for (int y = 0; y < SCREEN_H; ++y) {
+        Rgb* row = pixels.data() + static_cast<size_t>(y) * SCREEN_W;
+        if (plain) {
+            // Xvfb's 24-bit visual: 0x00RRGGBB words, read straight from the image data.
+            const unsigned char* data = reinterpret_cast<const unsigned char*>(image->data) +
+                                        static_cast<size_t>(y) * image->bytes_per_line;
+            for (int x = 0; x < SCREEN_W; ++x)
+                row[x] = (Rgb(data[4 * x + 2]) << 16) | (Rgb(data[4 * x + 1]) << 8) | data[4 * x];
+            continue;
+        }
+        for (int x = 0; x < SCREEN_W; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            unsigned r = static_cast<unsigned>((pixel & image->red_mask) >> __builtin_ctzl(image->red_mask));
+            unsigned g = static_cast<unsigned>((pixel & image->green_mask) >> __builtin_ctzl(image->green_mask));
+            unsigned b = static_cast<unsigned>((pixel & image->blue_mask) >> __builtin_ctzl(image->blue_mask));
+            row[x] = (r << 16) | (g << 8) | b;
+        }
+    }
+    XDestroyImage(image);
+    return Screenshot(SCREEN_W, SCREEN_H, std::move(pixels));
+}
+
+void PrivateDisplay::MoveMouse(int x, int y)
+{
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    Sync();
+}
+
+bool PrivateDisplay::PointerAt(int x, int y)
+{
+    Window root = 0, child = 0;
+    int root_x = -1, root_y = -1, window_x = 0, window_y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &root_x, &root_y, &window_x, &window_y, &mask);
+    return root_x == x && root_y == y;
+}
+
+void PrivateDisplay::MouseButton(bool down)
+{
+    XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
+    button_down_ = down;
+    Sync();
+}
+
+unsigned PrivateDisplay::Keycode(const std::string& key_name)
+{
+    KeySym symbol = XStringToKeysym(key_name.c_str());
+    if (symbol == NoSymbol) throw std::invalid_argument("unknown key name " + key_name);
+    unsigned code = XKeysymToKeycode(display_, symbol);
+    if (!code) throw std::invalid_argument("no keycode for " + key_name);
+    return code;
+}
+
+void PrivateDisplay::Key(const std::string& key_name, bool down)
+{
+    XTestFakeKeyEvent(display_, Keycode(key_name), down ? True : False, CurrentTime);
+    if (down)
+        keys_down_.insert(key_name);
+    else
+        keys_down_.erase(key_name);
+    Sync();
+}
+
+void PrivateDisplay::ReleaseEverything()
+{
+    auto held = keys_down_;
+    for (const auto& key_name : held) Key(key_name, false);
+    if (button_down_) MouseButton(false);
+}
