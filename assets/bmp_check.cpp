@@ -1,5 +1,6 @@
 #include "assets/bmp_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -89,7 +90,10 @@ const char* Bmp_Problem(const char* path)
         return "has a width or height outside 1 to 4096 pixels";
     if (!Depth_And_Compression_Readable(h)) return "has a colour depth or compression the loader does not read";
 
-    long long needed = Bytes_Before_Pixels(h) + (h.width * h.bits + 31) / 32 * 4 * h.height;
+    // The loader skips ahead to the pixels' offset byte by byte: an offset far past the end
+    // of the file stalls it for seconds.
+    const long long pixels_at = std::max<long long>(Bytes_Before_Pixels(h), U32(bytes + 10));
+    const long long needed = pixels_at + (h.width * h.bits + 31) / 32 * 4 * h.height;
     if (static_cast<long long>(info.st_size) < needed) return "is cut short";
     return nullptr;
 }

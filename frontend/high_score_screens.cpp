@@ -8,6 +8,7 @@
 #include "core/constants.h"
 #include "frontend/press_gate.h"
 #include "frontend/prompts.h"
+#include "frontend/screen_copy.h"
 #include "gameplay/globals.h"
 #include "objects/plane.h"
 #include "platform/input.h"
@@ -69,13 +70,14 @@ void Display_High_Scores()
     draw_sprite(score_menu_buffer, HS_Images.GetImage(PICTURE_IMAGE), PICTURE_X, PICTURE_Y);
 
     PressGateTYPE gate;
+    ScreenCopyTYPE scores_screen;
     bool leaving = false;
     while (!leaving) {
         Input_Poll_Mouse();
         Input_Poll_Keyboard();
         score_list.DisplayList(score_menu_buffer);
         show_mouse(score_menu_buffer);
-        blit(score_menu_buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        scores_screen.Show(score_menu_buffer);
 
         bool ready = gate.Ready();
         if (ready && Input_Key(KEY_ESC)) {
@@ -103,6 +105,7 @@ void Display_High_Scores()
             }
             // The Enter, Esc or click that answered the box may still be held.
             gate.Rearm();
+            scores_screen.Forget();  // the box drew on the screen itself
         }
         if (!leaving) Yield_Pass();
     }

@@ -8,6 +8,7 @@
 #include "frontend/options_screen.h"
 #include "frontend/press_gate.h"
 #include "frontend/prompts.h"
+#include "frontend/screen_copy.h"
 #include "frontend/string_list.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/globals.h"
@@ -26,6 +27,7 @@ constexpr int FADE_SPEED = 5;
 constexpr int MENU_VOLUME = 127;
 constexpr int CENTRE_PAN = 127;
 constexpr int NORMAL_PITCH = 1000;
+constexpr int NO_DRAWN_ITEM = -1;  // the item picture on the surface is not known
 
 void (*menu_game)() = nullptr;
 
@@ -84,13 +86,25 @@ void Active_Menu()
     LoadStrings(level_names, "levels/level_names.dat");
 
     PressGateTYPE gate;
+    ScreenCopyTYPE menu_screen;
+    int drawn_item = NO_DRAWN_ITEM;
+    // The surface changes only when the pointer moves, a new item picture is drawn, or a
+    // box or screen drew on it; a pass without any of these has nothing to copy.
+    bool surface_changed = true;
+    int copied_x = -1, copied_y = -1;
     bool quitting = false;
     while (!quitting) {
         if (entering_menu) set_palette(black_palette);
         Input_Poll_Mouse();
         Input_Poll_Keyboard();
+        const int pointer_x = mouse_x, pointer_y = mouse_y;
         show_mouse(menu_buffer);
-        Display_Menu();
+        if (surface_changed || pointer_x != copied_x || pointer_y != copied_y) {
+            menu_screen.Show(menu_buffer);
+            surface_changed = false;
+            copied_x = pointer_x;
+            copied_y = pointer_y;
+        }
         if (entering_menu) {
             fade_in(MenuPal, FADE_SPEED);
             entering_menu = false;
@@ -99,7 +113,14 @@ void Active_Menu()
         // A button still held from the screen or box that was just left does not click here.
         bool ready = gate.Ready();
         int item = Menu_Item_At(mouse_x, mouse_y);
-        draw_sprite(menu_buffer, menu_images.GetImage(item), ITEM_IMAGE_X, ITEM_IMAGE_Y);
+        if (item != drawn_item) {
+            // Drawing the same picture again would change nothing. A new one is drawn with
+            // the pointer lifted, so the pointer does not carry a patch of the old one.
+            show_mouse(nullptr);
+            draw_sprite(menu_buffer, menu_images.GetImage(item), ITEM_IMAGE_X, ITEM_IMAGE_Y);
+            drawn_item = item;
+            surface_changed = true;
+        }
         if (item != NO_ITEM && ready && (mouse_b & 1)) {
             if (item == QUIT_ITEM) {
                 Play_Menu_Sound(menu_beep, false);
@@ -125,6 +146,10 @@ void Active_Menu()
                 }
                 entering_menu = true;
             }
+            // The box or screen drew over the surface and the screen.
+            menu_screen.Forget();
+            drawn_item = NO_DRAWN_ITEM;
+            surface_changed = true;
             gate.Rearm();
         }
         if (!quitting) Yield_Pass();

@@ -9,6 +9,7 @@
 #include "core/conversions.h"
 #include "frontend/press_gate.h"
 #include "frontend/prompts.h"
+#include "frontend/screen_copy.h"
 #include "gameplay/globals.h"
 #include "platform/input.h"
 
@@ -69,6 +70,7 @@ void Display_Options()
     draw_sprite(option_menu_buffer, Option_Images.GetImage(PICTURE_IMAGE), PICTURE_X, PICTURE_Y);
 
     PressGateTYPE gate;
+    ScreenCopyTYPE options_screen;
     bool leaving = false;
     while (!leaving) {
         Input_Poll_Mouse();
@@ -76,7 +78,7 @@ void Display_Options()
         textout_ex(option_menu_buffer, font, NumToString(sample_vol).c_str(), VALUE_X, SOUND_VALUE_Y, 15, 0);
         textout_ex(option_menu_buffer, font, NumToString(stream_vol).c_str(), VALUE_X, MUSIC_VALUE_Y, 15, 0);
         show_mouse(option_menu_buffer);
-        blit(option_menu_buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        options_screen.Show(option_menu_buffer);
 
         bool ready = gate.Ready();
         if (ready && Input_Key(KEY_ESC)) {
@@ -108,6 +110,7 @@ void Display_Options()
             }
             // The Enter, Esc or click that answered the box may still be held.
             gate.Rearm();
+            options_screen.Forget();  // the box drew on the screen itself
         }
         if (!leaving) Yield_Pass();
     }

@@ -12,9 +12,9 @@ bool PressGateTYPE::Ready()
     return myOpen;
 }
 
-// Each pass copies the whole screen; a few milliseconds between passes still gives well
-// over 60 passes a second, so the player sees no difference, and the idle menu drops
-// from a large share of a core to near the library's own floor.
+// A few milliseconds between passes still give well over 60 passes a second, so the
+// pointer and the pictures react at once; with only what changed copied to the screen
+// (ScreenCopyTYPE), an idle screen then costs little beyond the library's own threads.
 void Yield_Pass()
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(4));

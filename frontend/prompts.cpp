@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "frontend/press_gate.h"
+#include "frontend/screen_copy.h"
 #include "platform/input.h"
 
 namespace {
@@ -29,10 +30,11 @@ void Draw_Box(BITMAP* draw_buffer, const char* title, int xcoord, int ycoord)
     textout_centre_ex(draw_buffer, font, title, xcoord + BOX_WIDTH / 2, ycoord + TITLE_Y, TEXT_COLOUR, 0);
 }
 
-void Show_Buffer(BITMAP* draw_buffer)
+// The box is drawn again at every pass; only what changed on it goes to the screen.
+void Show_Buffer(BITMAP* draw_buffer, ScreenCopyTYPE& box_screen)
 {
     show_mouse(draw_buffer);
-    blit(draw_buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    box_screen.Show(draw_buffer);
 }
 
 // Takes the box out of the buffer; the pointer is lifted so it is not painted over.
@@ -60,6 +62,7 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
     apstring text;
     int count = 0;
     PressGateTYPE gate;
+    ScreenCopyTYPE box_screen;
     const int text_x = xcoord + LABEL_X + text_length(font, query);
 
     Input_Clear_Keybuf();
@@ -68,7 +71,7 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
         Draw_Box(draw_buffer, msg, xcoord, ycoord);
         textout_ex(draw_buffer, font, query, xcoord + LABEL_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         textout_ex(draw_buffer, font, text.c_str(), text_x, ycoord + LINE_Y, TEXT_COLOUR, 0);
-        Show_Buffer(draw_buffer);
+        Show_Buffer(draw_buffer, box_screen);
 
         Input_Poll_Keyboard();
         if (gate.Ready() && Input_Key(KEY_ENTER)) {
@@ -118,13 +121,14 @@ int GetNum(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, 
 bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
 {
     PressGateTYPE gate;
+    ScreenCopyTYPE box_screen;
     for (;;) {
         Input_Poll_Mouse();
         Input_Poll_Keyboard();
         Draw_Box(draw_buffer, query, xcoord, ycoord);
         textout_ex(draw_buffer, font, "Yes", xcoord + YES_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         textout_ex(draw_buffer, font, "No", xcoord + NO_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
-        Show_Buffer(draw_buffer);
+        Show_Buffer(draw_buffer, box_screen);
 
         if (gate.Ready()) {
             if (Input_Key(KEY_ENTER) || Input_Key(KEY_ESC)) {
@@ -149,12 +153,13 @@ bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
 void Notice(BITMAP* draw_buffer, const char* msg, int xcoord, int ycoord)
 {
     PressGateTYPE gate;
+    ScreenCopyTYPE box_screen;
     for (;;) {
         Input_Poll_Mouse();
         Input_Poll_Keyboard();
         Draw_Box(draw_buffer, msg, xcoord, ycoord);
         textout_ex(draw_buffer, font, "OK", xcoord + OK_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
-        Show_Buffer(draw_buffer);
+        Show_Buffer(draw_buffer, box_screen);
 
         if (gate.Ready() && (Input_Key(KEY_ENTER) || Input_Key(KEY_ESC) || (mouse_b & 1))) {
             Erase_Box(draw_buffer, xcoord, ycoord);

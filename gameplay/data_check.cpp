@@ -9,6 +9,7 @@
 #include "assets/animation.h"
 #include "assets/bmp_check.h"
 #include "core/constants.h"
+#include "frontend/string_list.h"
 
 namespace {
 
@@ -87,6 +88,11 @@ void Check_Level_List(std::string& problems)
     int count = 0;
     if (!Read_Count(in, count)) {
         problems += "  " + Quoted(LEVEL_LIST) + " does not start with a count of 0 or more\n";
+        return;
+    }
+    if (count > MAX_STRING_LIST_ENTRIES) {
+        problems += "  " + Quoted(LEVEL_LIST) + " announces " + std::to_string(count) +
+                    " level files, more than a list can hold (" + std::to_string(MAX_STRING_LIST_ENTRIES) + ")\n";
         return;
     }
     int named = 0;

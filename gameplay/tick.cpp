@@ -20,6 +20,7 @@ void inc_x_end()
 namespace {
 
 std::function<void()> frame_idle;
+std::function<void()> frame_observer;
 
 void Sleep_Microseconds(long microseconds)
 {
@@ -27,12 +28,13 @@ void Sleep_Microseconds(long microseconds)
     nanosleep(&pause, nullptr);
 }
 
-// Sleeps most of what is left of the frame in one go, then in short steps for the last
-// couple of ticks: the timer thread may deliver ticks late and in bursts.
+// Sleeps through all but the last tick of the frame in one go, then in quarter-tick steps:
+// the timer thread delivers ticks about a millisecond apart (late and in bursts under
+// load), so the end of the frame is seen within a quarter of a tick with few wake-ups.
 void Default_Idle(std::uint32_t ticks_left)
 {
-    if (ticks_left > 2) Sleep_Microseconds(static_cast<long>(ticks_left - 2) * 1000L);
-    else Sleep_Microseconds(200);
+    if (ticks_left > 1) Sleep_Microseconds(static_cast<long>(ticks_left - 1) * 1000L);
+    else Sleep_Microseconds(250);
 }
 
 } // namespace
@@ -56,9 +58,15 @@ void Wait_For_Frame(int& startTimer)
         else Default_Idle(16 - elapsed);
     }
     startTimer = timer.load();
+    if (frame_observer) frame_observer();
 }
 
 void Set_Frame_Idle(std::function<void()> idle)
 {
     frame_idle = std::move(idle);
+}
+
+void Set_Frame_Observer(std::function<void()> observer)
+{
+    frame_observer = std::move(observer);
 }

@@ -22,4 +22,8 @@ void Wait_For_Frame(int& startTimer);
 // without Allegro's timer can move `timer` itself. An empty function restores the sleep.
 void Set_Frame_Idle(std::function<void()> idle);
 
+// Measurement seam: called at every frame boundary, right after the wait ends, so that
+// a benchmark can record the frame clock. The game itself sets none.
+void Set_Frame_Observer(std::function<void()> observer);
+
 #endif

@@ -60,6 +60,8 @@ TEST(LoadStrings, GivesAnEmptyListForAFileWithoutAUsableCount)
     };
     const std::vector<Case> cases = {
         {"empty", ""}, {"words only", "levels/one.dat levels/two.dat"}, {"negative", "-1 a b"}, {"blank", " \r\n "},
+        // Every missing entry is made empty: two thousand million of them took all memory.
+        {"absurd count", "2000000000 a b"}, {"one above the limit", "1000001 a"},
     };
     for (const Case& c : cases) EXPECT_TRUE(Load(Write_File(c.name, c.content)).empty()) << c.name;
     EXPECT_TRUE(Load(::testing::TempDir() + "stratofire_strings_no_such_file").empty());

@@ -76,6 +76,15 @@ TEST_F(DataCheck, NamesWhatIsMissingAndWhereToRunFrom)
         {"an image name the loader cannot take",
          [](GameFolder& f) { f.Write_Text("images/enemy.dat", "1 images/\xe9nemy.bmp\n"); },
          {"an image name in \"images/enemy.dat\" is not valid UTF-8"}},
+        {"a picture the loader cannot take",
+         [](GameFolder& f) { f.Write_Text("images/explode_3.bmp", "not a picture\n"); },
+         {"images/explode_3.bmp\" (named in \"images/explode.dat\") is not a BMP file"}},
+        {"a level list announcing more than it can hold",
+         [](GameFolder& f) {
+             f.Write_Text("levels/level_names.dat", "2000000000 levels/level1.dat levels/level2.dat levels/level3.dat "
+                                                    "levels/level4.dat levels/level5.dat levels/level6.dat\n");
+         },
+         {"\"levels/level_names.dat\" announces 2000000000 level files, more than a list can hold (1000000)"}},
         {"a level list of five",
          [](GameFolder& f) { f.Write_Levels({"0", "0", "0", "0", "0"}); },
          {"\"levels/level_names.dat\" names 5 level files; the game needs 6"}},

@@ -125,6 +125,7 @@ TEST_F(BmpCheck, HeadersTheLoaderCannotTakeAreStopped)
         {"colour masks", Bmp(3, 3, 16, 3, std::string(36, '\0')), "has a colour depth or compression the loader does not read"},
         {"compression 9", with32(30, 9), "has a colour depth or compression the loader does not read"},
         {"cut in the palette", good.substr(0, 600), "is cut short"},
+        {"pixels far past the end", with32(10, 0x7f000036u), "is cut short"},  // stalled the loader for seconds
         {"cut in the pixels", good.substr(0, good.size() - 1), "is cut short"},
     };
     for (const Case& c : cases) {

@@ -128,6 +128,7 @@ void BM_LevelChurn(benchmark::State& state)
     state.counters["levels"] = static_cast<double>(levels);
     state.SetLabel(d.source);
 }
-BENCHMARK(BM_LevelChurn)->Iterations(10000)->Unit(benchmark::kMillisecond);
+// One run whatever the repetitions asked for: the growth it reports does not vary.
+BENCHMARK(BM_LevelChurn)->Iterations(10000)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

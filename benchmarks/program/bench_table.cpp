@@ -1,0 +1,462 @@
+// The table of ./bench: the micro figures of Google Benchmark (read from its JSON output)
+// and the whole-program figures, measured here on the real executable under private X
+// servers with its sound captured: start-up, CPU of the idle menu and of play beside the
+// library's floor, frame pacing, resident memory. Every figure is the median of several
+// runs, shown with their minimum and maximum and the target.
+//
+//   stratofire_program_bench --game GAME --built-game DIR --floor FLOOR --frame-clock GAME2
+//                            --micro JSON [--runs N]
+//
+// Exits 1 when a target is missed or a figure could not be measured.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "benchmarks/program/measured_program.h"
+#include "benchmarks/program/x_session.h"
+
+namespace {
+
+struct Options
+{
+    std::string game, built_game, floor, frame_clock, micro;
+    int runs = 5;
+};
+
+// ---- Statistics and the table ------------------------------------------------------
+
+struct Figure
+{
+    std::string name;
+    std::vector<double> samples;
+    std::string unit;
+    int decimals = 1;
+    std::string target;                      // as printed; empty: shown for reference
+    std::function<bool(double)> met;         // judged on the median
+};
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string Format(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Prints the table; true when every target is met.
+bool Print_Table(const std::vector<Figure>& figures)
+{
+    std::printf("\n%-52s %10s %10s %10s  %-7s %-12s %s\n", "Figure", "median", "min", "max", "unit", "target", "");
+    std::printf("%s\n", std::string(112, '-').c_str());
+    bool all_met = true;
+    for (const Figure& f : figures) {
+        if (f.samples.empty()) {
+            std::printf("%-52s %10s %10s %10s  %-7s %-12s %s\n", f.name.c_str(), "-", "-", "-", f.unit.c_str(),
+                        f.target.c_str(), "NOT MEASURED");
+            all_met = false;
+            continue;
+        }
+        const double median = Median(f.samples);
+        const auto [low, high] = std::minmax_element(f.samples.begin(), f.samples.end());
+        std::string verdict;
+        if (f.met) {
+            verdict = f.met(median) ? "met" : "MISSED";
+            all_met = all_met && f.met(median);
+        }
+        std::printf("%-52s %10s %10s %10s  %-7s %-12s %s\n", f.name.c_str(), Format(median, f.decimals).c_str(),
+                    Format(*low, f.decimals).c_str(), Format(*high, f.decimals).c_str(), f.unit.c_str(),
+                    f.target.c_str(), verdict.c_str());
+    }
+    return all_met;
+}
+
+// ---- Micro figures: Google Benchmark's JSON -------------------------------------------
+
+// The repetitions of each benchmark: name -> fields of each run (times in nanoseconds).
+using MicroRuns = std::map<std::string, std::vector<std::map<std::string, double>>>;
+
+MicroRuns Read_Micro(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    MicroRuns runs;
+    const size_t list = text.find("\"benchmarks\"");
+    if (list == std::string::npos) return runs;
+    // Each benchmark run is a flat object: string and number fields, no nesting.
+    const std::regex object(R"(\{([^{}]*)\})");
+    const std::regex string_field(R"re("(\w+)"\s*:\s*"([^"]*)")re");
+    const std::regex number_field(R"re("(\w+)"\s*:\s*(-?[0-9.eE+-]+))re");
+    const std::string body = text.substr(list);
+    for (std::sregex_iterator it(body.begin(), body.end(), object), end; it != end; ++it) {
+        const std::string fields = (*it)[1];
+        std::map<std::string, std::string> words;
+        for (std::sregex_iterator s(fields.begin(), fields.end(), string_field); s != end; ++s) words[(*s)[1]] = (*s)[2];
+        if (words["run_type"] != "iteration") continue;
+        std::map<std::string, double> numbers;
+        for (std::sregex_iterator n(fields.begin(), fields.end(), number_field); n != end; ++n)
+            numbers[(*n)[1]] = std::atof((*n)[2].str().c_str());
+        const std::map<std::string, double> to_ns = {{"ns", 1}, {"us", 1e3}, {"ms", 1e6}, {"s", 1e9}};
+        const double scale = to_ns.count(words["time_unit"]) ? to_ns.at(words["time_unit"]) : 1;
+        numbers["real_time"] *= scale;
+        numbers["cpu_time"] *= scale;
+        runs[words["name"].substr(0, words["name"].find('/'))].push_back(numbers);
+    }
+    return runs;
+}
+
+std::vector<double> Field(const MicroRuns& runs, const std::string& name, const std::string& field, double scale)
+{
+    std::vector<double> values;
+    auto found = runs.find(name);
+    if (found == runs.end()) return values;
+    for (const auto& run : found->second)
+        if (run.count(field)) values.push_back(run.at(field) * scale);
+    return values;
+}
+
+void Add_Micro_Figures(const Options& options, std::vector<Figure>& figures)
+{
+    const MicroRuns runs = Read_Micro(options.micro);
+    const auto worst = Field(runs, "BM_MaskTest_WorstCase", "real_time", 1);
+    const auto reference = Field(runs, "BM_DirectGetpixel_WorstCase", "real_time", 1);
+    std::vector<double> ratio;
+    for (size_t i = 0; i < std::min(worst.size(), reference.size()); ++i) ratio.push_back(reference[i] / worst[i]);
+
+    figures.push_back({"check_ppcollision, worst case", worst, "ns", 0, "", nullptr});
+    figures.push_back({"check_ppcollision, bounding-box rejection",
+                       Field(runs, "BM_MaskTest_BoundingBoxRejection", "real_time", 1), "ns", 1, "", nullptr});
+    figures.push_back({"per-pixel reference (getpixel), worst case", reference, "ns", 0, "", nullptr});
+    figures.push_back({"  masks faster than the reference by", ratio, "x", 0, ">= 50x",
+                       [](double v) { return v >= 50; }});
+    figures.push_back({"one frame at maximum load (update, drawing, copy)",
+                       Field(runs, "BM_GameFrameAtFullLoad", "real_time", 1e-6), "ms", 3, "< 1 ms",
+                       [](double v) { return v < 1; }});
+    figures.push_back({"loading a level (level file, banks, masks)", Field(runs, "BM_LoadLevel", "real_time", 1e-6),
+                       "ms", 2, "< 16 ms", [](double v) { return v < 16; }});
+    figures.push_back({"heap growth over 10,000 level loads", Field(runs, "BM_LevelChurn", "heap_growth_bytes", 1),
+                       "bytes", 0, "0", [](double v) { return v <= 0; }});
+}
+
+// ---- Whole-program runs ---------------------------------------------------------------
+
+constexpr int PLAY_X = 210, PLAY_Y = 75;     // inside the menu's play item
+constexpr int COUNT_DOWN_FRAMES = 107;
+constexpr int FRAMES_PER_LEVEL = 151;        // 150 banner frames, then the next level loads
+constexpr double FRAME_SECONDS = 0.016;
+
+template <typename Test>
+bool Wait_Until(double seconds, Test test, double step = 0.001)
+{
+    const double end = Now() + seconds;
+    while (Now() < end) {
+        if (test()) return true;
+        Sleep_Seconds(step);
+    }
+    return false;
+}
+
+double Percent_Of_A_Core(double cpu_seconds, double wall_seconds)
+{
+    return 100.0 * cpu_seconds / wall_seconds;
+}
+
+// From the idle menu into play: the pointer to the play item (nudged, since Allegro's
+// pointer follows only motion it sees), a click, the menu fading to black, and the
+// count-down's stars moving. Returns once the count-down is over.
+bool Start_Play(XSession& x)
+{
+    x.Move_Pointer(PLAY_X, PLAY_Y);
+    Sleep_Seconds(0.1);
+    x.Move_Pointer(PLAY_X + 1, PLAY_Y);
+    Sleep_Seconds(0.2);
+    x.Left_Button(true);
+    Sleep_Seconds(0.15);
+    x.Left_Button(false);
+    if (!Wait_Until(5, [&x] { return !x.Anything_Shown(); }, 0.02)) return false;
+    if (!Wait_Until(5, [&x] { return x.Pixels_Changing(50) > 20; }, 0.02)) return false;
+    Sleep_Seconds(COUNT_DOWN_FRAMES * FRAME_SECONDS + 0.2);
+    return x.Focus_Game();
+}
+
+// Plays as a player under fire would: Ctrl held (the weapon fires and sounds), the plane
+// swerving left and right, until `done` or the time is up.
+void Fly(XSession& x, double seconds, const std::function<bool()>& done = [] { return false; })
+{
+    x.Key("Control_L", true);
+    const double end = Now() + seconds;
+    for (int turn = 0; Now() < end && !done(); ++turn) {
+        const char* side = turn % 2 ? "Right" : "Left";
+        x.Key(side, true);
+        Wait_Until(std::min(0.5, std::max(0.0, end - Now())), done, 0.02);
+        x.Key(side, false);
+    }
+    x.Key("Control_L", false);
+}
+
+void Report_Run(const std::string& what, int run, const std::string& text)
+{
+    std::fprintf(stderr, "  %s, run %d: %s\n", what.c_str(), run, text.c_str());
+}
+
+// Exec to the first frame of the menu that is not black: the first step of its fade-in.
+std::vector<double> Measure_Start_Up(const Options& options)
+{
+    std::vector<double> samples;
+    XSession x;
+    for (int run = 1; run <= options.runs + 2; ++run) {
+        RunFolder folder(options.built_game, false);
+        Wait_Until(5, [&x] { return !x.Anything_Shown(); }, 0.02);
+        const double start = Now();
+        Child game(options.game, {}, folder.Game(), x.Name(), folder.Home());
+        if (!Wait_Until(10, [&x] { return x.Picture_Shown(); })) {
+            Report_Run("start-up", run, "no menu within 10 s");
+            continue;
+        }
+        samples.push_back((Now() - start) * 1000);
+        Report_Run("start-up", run, Format(samples.back(), 1) + " ms");
+    }
+    return samples;
+}
+
+struct CpuFigures
+{
+    std::vector<double> program, floor, above, peak_kib;
+};
+
+// The game (idle in its menu, or in play) beside the floor program, each on its own X
+// server, both measured over the same window.
+CpuFigures Measure_Cpu(const Options& options, bool play)
+{
+    const std::string what = play ? "play CPU" : "idle menu CPU";
+    const double window = 10;
+    CpuFigures result;
+    XSession game_x, floor_x;
+    for (int run = 1; run <= options.runs; ++run) {
+        RunFolder game_folder(options.built_game, false), floor_folder(options.built_game, false);
+        Child game(options.game, {}, game_folder.Game(), game_x.Name(), game_folder.Home());
+        Child floor(options.floor, {play ? "tick" : "idle"}, floor_folder.Game(), floor_x.Name(),
+                    floor_folder.Home());
+        if (!Wait_Until(10, [&game_x] { return game_x.Picture_Shown(); }, 0.01)) {
+            Report_Run(what, run, "no menu within 10 s");
+            continue;
+        }
+        Sleep_Seconds(2);  // the fade-in, and start-up's last loads
+        if (play && !Start_Play(game_x)) {
+            Report_Run(what, run, "the game did not start");
+            continue;
+        }
+        const double game_cpu = Cpu_Seconds(game.Id()), floor_cpu = Cpu_Seconds(floor.Id()), start = Now();
+        if (play) Fly(game_x, window);
+        else Sleep_Seconds(window);
+        const double wall = Now() - start;
+        const double game_percent = Percent_Of_A_Core(Cpu_Seconds(game.Id()) - game_cpu, wall);
+        const double floor_percent = Percent_Of_A_Core(Cpu_Seconds(floor.Id()) - floor_cpu, wall);
+        if (!game.Running() || !floor.Running()) {
+            Report_Run(what, run, "a program ended during the measurement");
+            continue;
+        }
+        result.program.push_back(game_percent);
+        result.floor.push_back(floor_percent);
+        result.above.push_back(game_percent - floor_percent);
+        result.peak_kib.push_back(static_cast<double>(Status_KiB(game.Id(), "VmHWM")));
+        Report_Run(what, run, "game " + Format(game_percent, 2) + "%, floor " + Format(floor_percent, 2) + "%");
+    }
+    return result;
+}
+
+// Frame boundaries written by the frame-clock game, in seconds.
+std::vector<double> Read_Frame_Times(const std::string& path)
+{
+    std::vector<double> times;
+    std::ifstream in(path);
+    long long ns;
+    while (in >> ns) times.push_back(static_cast<double>(ns) * 1e-9);
+    return times;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+struct PacingFigures
+{
+    std::vector<double> mean_ms, p99_ms, worst_ms;
+};
+
+// 30 s of play after the count-down, timed by the game's own frame clock.
+PacingFigures Measure_Pacing(const Options& options)
+{
+    const int play_frames = static_cast<int>(30 / FRAME_SECONDS);
+    const int frames = COUNT_DOWN_FRAMES + play_frames + 1;
+    PacingFigures result;
+    XSession x;
+    for (int run = 1; run <= std::max(3, options.runs - 2); ++run) {
+        RunFolder folder(options.built_game, false);
+        const std::string log = folder.File("frames.txt");
+        Child game(options.frame_clock, {log, std::to_string(frames)}, folder.Game(), x.Name(), folder.Home());
+        if (!Wait_Until(10, [&x] { return x.Picture_Shown(); }, 0.01)) {
+            Report_Run("frame pacing", run, "no menu within 10 s");
+            continue;
+        }
+        Sleep_Seconds(1);
+        if (!Start_Play(x)) {
+            Report_Run("frame pacing", run, "the game did not start");
+            continue;
+        }
+        Fly(x, 60, [&log] { return Exists(log); });
+        std::vector<double> times = Read_Frame_Times(log);
+        if (static_cast<int>(times.size()) != frames) {
+            Report_Run("frame pacing", run, "fewer frames than 30 s of play (game over?)");
+            continue;
+        }
+        std::vector<double> intervals;
+        for (int i = COUNT_DOWN_FRAMES; i + 1 < frames; ++i) intervals.push_back((times[i + 1] - times[i]) * 1000);
+        const double mean = (times.back() - times[COUNT_DOWN_FRAMES]) * 1000 / static_cast<double>(intervals.size());
+        std::sort(intervals.begin(), intervals.end());
+        const double p99 = intervals[static_cast<size_t>(std::ceil(0.99 * intervals.size())) - 1];
+        result.mean_ms.push_back(mean);
+        result.p99_ms.push_back(p99);
+        result.worst_ms.push_back(intervals.back());
+        Report_Run("frame pacing", run, "mean " + Format(mean, 2) + " ms, 99th percentile " + Format(p99, 2) +
+                                            " ms, longest " + Format(intervals.back(), 2) + " ms");
+    }
+    return result;
+}
+
+// A game over six empty levels, each won at once: its resident memory level by level,
+// sampled through the banner frames between two loads. Returns the growth of the highest
+// sample from the second level to the fifth (the sixth ends the game as it loads).
+std::vector<double> Measure_Level_Growth(const Options& options)
+{
+    const int frames = COUNT_DOWN_FRAMES + 5 * FRAMES_PER_LEVEL;
+    std::vector<double> growth;
+    XSession x;
+    for (int run = 1; run <= std::max(2, options.runs - 3); ++run) {
+        RunFolder folder(options.built_game, true);
+        const std::string log = folder.File("frames.txt");
+        Child game(options.frame_clock, {log, std::to_string(frames)}, folder.Game(), x.Name(), folder.Home());
+        if (!Wait_Until(10, [&x] { return x.Picture_Shown(); }, 0.01)) {
+            Report_Run("memory by level", run, "no menu within 10 s");
+            continue;
+        }
+        Sleep_Seconds(1);
+        if (!Start_Play(x)) {
+            Report_Run("memory by level", run, "the game did not start");
+            continue;
+        }
+        std::vector<std::pair<double, long>> samples;  // time, VmRSS
+        Wait_Until(30, [&] {
+            samples.emplace_back(Now(), Status_KiB(game.Id(), "VmRSS"));
+            return Exists(log);
+        }, 0.02);
+        const std::vector<double> times = Read_Frame_Times(log);
+        if (static_cast<int>(times.size()) != frames) {
+            Report_Run("memory by level", run, "the six levels were not played through");
+            continue;
+        }
+        // Level k (1-based) is on from the end of play frame 151 (k - 1) to the start of
+        // play frame 151 k, in which the next one loads; a few frames are left out at each end.
+        auto level_peak = [&](int k) {
+            const double from = times[COUNT_DOWN_FRAMES - 1 + FRAMES_PER_LEVEL * (k - 1) + 5];
+            const double to = times[COUNT_DOWN_FRAMES - 1 + FRAMES_PER_LEVEL * k - 5];
+            long peak = 0;
+            for (const auto& [t, rss] : samples)
+                if (t >= from && t <= to) peak = std::max(peak, rss);
+            return peak;
+        };
+        std::string levels;
+        for (int k = 1; k <= 5; ++k) levels += " " + std::to_string(level_peak(k));
+        growth.push_back(static_cast<double>(level_peak(5) - level_peak(2)));
+        Report_Run("memory by level", run, "resident KiB, levels 1-5:" + levels);
+    }
+    return growth;
+}
+
+Options Parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i], value = argv[i + 1];
+        if (flag == "--game") o.game = value;
+        else if (flag == "--built-game") o.built_game = value;
+        else if (flag == "--floor") o.floor = value;
+        else if (flag == "--frame-clock") o.frame_clock = value;
+        else if (flag == "--micro") o.micro = value;
+        else if (flag == "--runs") o.runs = std::max(1, std::atoi(value.c_str()));
+        else throw std::runtime_error("unknown option " + flag);
+    }
+    if (o.game.empty() || o.built_game.empty() || o.floor.empty() || o.frame_clock.empty())
+        throw std::runtime_error("usage: stratofire_program_bench --game GAME --built-game DIR --floor FLOOR "
+                                 "--frame-clock GAME2 [--micro JSON] [--runs N]");
+    // The programs run from folders of their own.
+    for (std::string* path : {&o.game, &o.built_game, &o.floor, &o.frame_clock})
+        *path = std::filesystem::absolute(*path).string();
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const Options options = Parse(argc, argv);
+        std::vector<Figure> figures;
+        if (!options.micro.empty()) Add_Micro_Figures(options, figures);
+
+        std::fprintf(stderr, "Whole-program runs (%d each):\n", options.runs);
+        figures.push_back({"start-up: exec to the first non-black menu frame", Measure_Start_Up(options), "ms", 1,
+                           "< 150 ms", [](double v) { return v < 150; }});
+
+        const CpuFigures menu = Measure_Cpu(options, false);
+        figures.push_back({"CPU, idle menu (its loop sound playing)", menu.program, "% core", 2, "", nullptr});
+        figures.push_back({"  floor: Allegro opened, sleeping", menu.floor, "% core", 2, "", nullptr});
+        figures.push_back({"  idle menu above its floor", menu.above, "points", 2, "<= 2",
+                           [](double v) { return v <= 2; }});
+
+        const CpuFigures play = Measure_Cpu(options, true);
+        figures.push_back({"CPU, play (music, shots and hits sounding)", play.program, "% core", 2, "", nullptr});
+        figures.push_back({"  floor: the same with a 1 ms timer", play.floor, "% core", 2, "", nullptr});
+        figures.push_back({"  play above its floor", play.above, "points", 2, "<= 4", [](double v) { return v <= 4; }});
+
+        const PacingFigures pacing = Measure_Pacing(options);
+        figures.push_back({"frame interval over 30 s of play, mean", pacing.mean_ms, "ms", 2, "16 to 17",
+                           [](double v) { return v >= 16 && v <= 17; }});
+        figures.push_back({"frame interval, 99th percentile", pacing.p99_ms, "ms", 2, "<= 20",
+                           [](double v) { return v <= 20; }});
+        figures.push_back({"frame interval, longest", pacing.worst_ms, "ms", 2, "", nullptr});
+
+        std::vector<double> peak_mib;
+        for (double kib : play.peak_kib) peak_mib.push_back(kib / 1024);
+        figures.push_back({"peak resident memory during a game", peak_mib, "MiB", 1, "< 24 MiB",
+                           [](double v) { return v < 24; }});
+        figures.push_back({"resident memory growth, level 2 to level 5", Measure_Level_Growth(options), "KiB", 0,
+                           "<= 64 KiB", [](double v) { return v <= 64; }});
+
+        const bool all_met = Print_Table(figures);
+        std::printf("\n%s\n", all_met ? "Every target is met." : "Some target is missed or was not measured.");
+        return all_met ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "stratofire_program_bench: %s\n", e.what());
+        return 2;
+    }
+}

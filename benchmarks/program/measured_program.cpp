@@ -1,0 +1,146 @@
+#include "benchmarks/program/measured_program.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int NUM_LEVELS = 6;
+
+void Write_File(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+} // namespace
+
+RunFolder::RunFolder(const std::string& built_game, bool empty_levels)
+{
+    std::string pattern = (fs::temp_directory_path() / "stratofire-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    root_ = pattern;
+
+    fs::create_directories(Home());
+    Write_File(fs::path(Home()) / ".asoundrc", "pcm.!default { type file; slave.pcm \"null\"; file \"" +
+                                                   File("sound.wav") + "\"; format \"wav\" }\n");
+
+    const fs::path game = Game();
+    fs::create_directories(game);
+    fs::create_directory_symlink(fs::absolute(fs::path(built_game) / "images"), game / "images");
+    fs::create_directory_symlink(fs::absolute(fs::path(built_game) / "sound"), game / "sound");
+    if (!empty_levels) {
+        fs::create_directory_symlink(fs::absolute(fs::path(built_game) / "levels"), game / "levels");
+        return;
+    }
+    fs::create_directories(game / "levels");
+    std::string names = std::to_string(NUM_LEVELS) + "\n";
+    for (int i = 1; i <= NUM_LEVELS; ++i) {
+        const std::string level = "levels/empty" + std::to_string(i) + ".dat";
+        Write_File(game / level, "0\n");
+        names += level + "\n";
+    }
+    Write_File(game / "levels/level_names.dat", names);
+}
+
+RunFolder::~RunFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+Child::Child(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+             const std::string& display, const std::string& home)
+{
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);  // ALSA reports the missing card there
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("HOME", home.c_str(), 1);
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+}
+
+Child::~Child()
+{
+    if (pid_ <= 0 || reaped_) return;
+    kill(pid_, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+        Sleep_Seconds(0.01);
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+bool Child::Running()
+{
+    if (reaped_) return false;
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) reaped_ = true;
+    return !reaped_;
+}
+
+double Cpu_Seconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold spaces: fields are counted after it.
+    size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int number = 3; fields >> field; ++number) {
+        if (number == 14) utime = std::atof(field.c_str());
+        if (number == 15) {
+            stime = std::atof(field.c_str());
+            break;
+        }
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long Status_KiB(pid_t pid, const std::string& field)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, field.size() + 1, field + ":") == 0) return std::atol(line.c_str() + field.size() + 1);
+    return -1;
+}
+
+double Now()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void Sleep_Seconds(double seconds)
+{
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}

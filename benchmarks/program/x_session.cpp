@@ -1,0 +1,159 @@
+#include "benchmarks/program/x_session.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int WIDTH = 640, HEIGHT = 480;
+
+// A window that goes away between being listed and being asked about raises an X error;
+// here that only means it is not the one sought.
+int Ignore_X_Error(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The game's drawing window: a viewable 640x480 window with no such window inside it.
+Window Find_Drawing_Window(Display* display, Window window)
+{
+    Window root = 0, parent = 0, found = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
+        if (attributes.map_state != IsViewable || attributes.width != WIDTH || attributes.height != HEIGHT) continue;
+        Window inner = Find_Drawing_Window(display, children[i]);
+        found = inner ? inner : children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+} // namespace
+
+XSession::XSession()
+{
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    server_ = fork();
+    if (server_ == 0) {
+        close(fds[0]);
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-br", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
+    char c;
+    while (poll(&ready, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (server_ < 0 || number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+    name_ = ":" + number;
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_) throw std::runtime_error("cannot connect to Xvfb on " + name_);
+    XSetErrorHandler(Ignore_X_Error);
+}
+
+XSession::~XSession()
+{
+    if (display_) XCloseDisplay(display_);
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+}
+
+std::vector<unsigned> XSession::Capture()
+{
+    std::vector<unsigned> pixels;
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, WIDTH, HEIGHT, AllPlanes, ZPixmap);
+    if (!image) return pixels;
+    pixels.reserve(WIDTH * HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        if (image->bits_per_pixel == 32) {
+            // The usual layout of a 24-bit screen, read directly: a capture stays cheap
+            // enough to poll the start-up with.
+            const auto* row = reinterpret_cast<const unsigned*>(image->data + y * image->bytes_per_line);
+            for (int x = 0; x < WIDTH; ++x) pixels.push_back(row[x] & 0xffffffu);
+        } else {
+            for (int x = 0; x < WIDTH; ++x) pixels.push_back(static_cast<unsigned>(XGetPixel(image, x, y)) & 0xffffffu);
+        }
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+bool XSession::Anything_Shown()
+{
+    for (unsigned pixel : Capture())
+        if (pixel != 0) return true;
+    return false;
+}
+
+bool XSession::Picture_Shown()
+{
+    const std::vector<unsigned> pixels = Capture();
+    for (unsigned pixel : pixels)
+        if (pixel != pixels.front()) return true;
+    return false;
+}
+
+int XSession::Pixels_Changing(int gap_ms)
+{
+    std::vector<unsigned> before = Capture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(gap_ms));
+    std::vector<unsigned> after = Capture();
+    if (before.size() != after.size()) return 0;
+    int changed = 0;
+    for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+    return changed;
+}
+
+void XSession::Move_Pointer(int x, int y)
+{
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    XSync(display_, False);
+}
+
+void XSession::Left_Button(bool down)
+{
+    XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
+bool XSession::Focus_Game()
+{
+    Window window = Find_Drawing_Window(display_, DefaultRootWindow(display_));
+    if (!window) return false;
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+    return true;
+}
+
+void XSession::Key(const char* name, bool down)
+{
+    KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(name));
+    if (!code) return;
+    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+    XSync(display_, False);
+}

@@ -1,0 +1,190 @@
+// Bad data the game finds before it sets the screen mode: the real executable, run with no
+// display in a scratch copy of the game folder, must refuse to start, say what is wrong
+// and where to run from, and end with status 1 without ever starting the library.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/robustness/run_program.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read_File(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write_File(const fs::path& path, const std::string& content)
+{
+    fs::remove(path);
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+// The game folder of this build, its files linked rather than copied, so a test can
+// remove or replace any of them without touching the real one.
+class GameCopy
+{
+public:
+    GameCopy()
+    {
+        static int serial = 0;
+        root_ = Scratch_Path("game_copy_" + std::to_string(serial++));
+        fs::create_directories(root_);
+        for (const char* folder : {"images", "sound", "levels"}) {
+            fs::create_directories(root_ / folder);
+            for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(STRATOFIRE_GAME_DIR) / folder))
+                fs::create_symlink(entry.path(), root_ / folder / entry.path().filename());
+        }
+    }
+    ~GameCopy()
+    {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    fs::path Path(const std::string& name) const { return root_ / name; }
+
+    // The first image an image list names.
+    std::string First_Image(const std::string& list) const
+    {
+        std::ifstream in(Path(list));
+        int count = 0;
+        std::string name;
+        in >> count >> name;
+        return name;
+    }
+
+    ProgramRun Run() const { return Run_Program(STRATOFIRE_EXECUTABLE, root_.string()); }
+
+private:
+    fs::path root_;
+};
+
+struct Damage
+{
+    const char* row;
+    std::function<void(GameCopy&)> damage;
+    std::vector<std::string> expected;  // parts of the message
+};
+
+void Expect_Refusal(const Damage& c, const ProgramRun& run)
+{
+    SCOPED_TRACE(c.row);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_TRUE(run.exited) << "ended by signal " << run.status << "\n" << run.output;
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const std::string& part : c.expected) EXPECT_NE(run.output.find(part), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Run stratofire from the folder that holds images/, sound/ and levels/"),
+              std::string::npos)
+        << run.output;
+    // Refused by the data check, not by a failed start of the library without a display.
+    EXPECT_EQ(run.output.find("cannot start the Allegro library"), std::string::npos) << run.output;
+}
+
+void Run_Cases(const std::vector<Damage>& cases)
+{
+    for (const Damage& c : cases) {
+        GameCopy game;
+        c.damage(game);
+        Expect_Refusal(c, game.Run());
+    }
+}
+
+} // namespace
+
+TEST(StartUp, MissingDataFolderIsNamed)
+{
+    Run_Cases({
+        {"sound/ missing", [](GameCopy& g) { fs::remove_all(g.Path("sound")); }, {"missing folder \"sound/\""}},
+        {"every folder missing",
+         [](GameCopy& g) {
+             for (const char* f : {"images", "sound", "levels"}) fs::remove_all(g.Path(f));
+         },
+         {"missing folder \"images/\"", "missing folder \"levels/\""}},
+    });
+}
+
+TEST(StartUp, MissingListFileIsNamed)
+{
+    Run_Cases({
+        {"image list", [](GameCopy& g) { fs::remove(g.Path("images/enemy.dat")); },
+         {"missing file \"images/enemy.dat\""}},
+        {"level list", [](GameCopy& g) { fs::remove(g.Path("levels/level_names.dat")); },
+         {"missing file \"levels/level_names.dat\""}},
+    });
+}
+
+TEST(StartUp, MissingImageIsNamedWithItsList)
+{
+    GameCopy probe;
+    const std::string image = probe.First_Image("images/explode.dat");
+    ASSERT_FALSE(image.empty());
+    Run_Cases({
+        {"explosion image", [image](GameCopy& g) { fs::remove(g.Path(image)); },
+         {"missing image \"" + image + "\" (named in \"images/explode.dat\")"}},
+    });
+}
+
+TEST(StartUp, CorruptBmpIsNamedWithWhatIsWrong)
+{
+    GameCopy probe;
+    const std::string image = probe.First_Image("images/plane.dat");
+    ASSERT_FALSE(image.empty());
+    const std::string good = Read_File(probe.Path(image));
+    ASSERT_GT(good.size(), 54u);
+    std::string lowest_height = good;
+    lowest_height.replace(22, 4, std::string("\x00\x00\x00\x80", 4));  // height INT_MIN
+    const std::string named = "the image \"" + image + "\" (named in \"images/plane.dat\")";
+    Run_Cases({
+        {"not a picture", [image](GameCopy& g) { Write_File(g.Path(image), "this is no picture\n"); },
+         {named + " is not a BMP file"}},
+        {"empty file", [image](GameCopy& g) { Write_File(g.Path(image), ""); }, {named + " is not a BMP file"}},
+        {"cut short", [image, good](GameCopy& g) { Write_File(g.Path(image), good.substr(0, good.size() / 2)); },
+         {named + " is cut short"}},
+        {"impossible height", [image, lowest_height](GameCopy& g) { Write_File(g.Path(image), lowest_height); },
+         {named + " has a width or height outside 1 to 4096 pixels"}},
+    });
+}
+
+TEST(StartUp, ImageNameTheLoaderCannotTakeIsRefused)
+{
+    Run_Cases({
+        {"5,000-character name",
+         [](GameCopy& g) { Write_File(g.Path("images/enemy.dat"), "1 images/" + std::string(5000, 'e') + ".bmp\n"); },
+         {"an image name in \"images/enemy.dat\" is 1024 bytes long or longer"}},
+        {"name cut inside a UTF-8 sequence",
+         [](GameCopy& g) { Write_File(g.Path("images/enemy.dat"), "1 images/enemy\xc3\n"); },
+         {"an image name in \"images/enemy.dat\" is not valid UTF-8"}},
+    });
+}
+
+TEST(StartUp, LevelListTooShortIsRefused)
+{
+    Run_Cases({
+        {"five levels",
+         [](GameCopy& g) {
+             std::string list = "5\n";
+             for (int i = 1; i <= 5; ++i) list += "levels/level" + std::to_string(i) + ".dat\n";
+             Write_File(g.Path("levels/level_names.dat"), list);
+         },
+         {"\"levels/level_names.dat\" names 5 level files; the game needs 6"}},
+        {"a count of six over two names",
+         [](GameCopy& g) { Write_File(g.Path("levels/level_names.dat"), "6 levels/level1.dat levels/level2.dat\n"); },
+         {"names 2 level files; the game needs 6"}},
+        {"no count", [](GameCopy& g) { Write_File(g.Path("levels/level_names.dat"), "levels/level1.dat\n"); },
+         {"\"levels/level_names.dat\" does not start with a count of 0 or more"}},
+        {"negative count", [](GameCopy& g) { Write_File(g.Path("levels/level_names.dat"), "-6\n"); },
+         {"\"levels/level_names.dat\" does not start with a count of 0 or more"}},
+    });
+}
