@@ -140,8 +140,8 @@ Canvas Render_Model(const Model& model, int width, int height, const View& view)
         Vec3 ls{nrm.x, nrm.y * fy, nrm.z};
         if (ls.z < 0) ls = Vec3{-ls.x, -ls.y, -ls.z};
         double diffuse = std::max(0.0, ls.x * light.x + ls.y * light.y + ls.z * light.z);
-        double spec = std::pow(std::max(0.0, ls.x * half.x + ls.y * half.y + ls.z * half.z), 24.0);
-        double intensity = std::clamp(0.18 + 0.82 * diffuse + mat.shine * spec, 0.0, 1.0);
+        double highlight = std::pow(std::max(0.0, ls.x * half.x + ls.y * half.y + ls.z * half.z), 24.0);
+        double intensity = std::clamp(0.18 + 0.82 * diffuse + mat.shine * highlight, 0.0, 1.0);
 
         std::vector<Point> scr;
         double min_x = 1e9, max_x = -1e9, min_y = 1e9, max_y = -1e9;

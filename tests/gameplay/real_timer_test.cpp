@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/private_xvfb.h"
+
 #include "assets/animation.h"
 #include "frontend/string_list.h"
 #include "gameplay/game_loop.h"
@@ -27,49 +29,6 @@
 #include "tests/gameplay/game_fixture.h"
 
 namespace {
-
-// Xvfb on a display number of its own choosing; killed when this goes.
-class PrivateXvfb
-{
-public:
-    PrivateXvfb()
-    {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        std::fflush(nullptr);
-        pid_ = fork();
-        if (pid_ == 0) {
-            // Only the pipe goes along: an inherited descriptor would keep the test
-            // runner waiting for its child long after the child has gone.
-            for (int fd = 3; fd < 1024; ++fd)
-                if (fd != fds[1]) close(fd);
-            std::string fd = std::to_string(fds[1]);
-            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
-                  "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c;
-        while (poll(&ready, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) name_ = ":" + number;
-    }
-    ~PrivateXvfb()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
 
 double Now_Ms()
 {

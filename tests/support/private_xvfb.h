@@ -21,11 +21,15 @@ public:
         if (access("/usr/bin/Xvfb", X_OK) != 0) return;
         int fds[2];
         if (pipe(fds) != 0) return;
+        std::fflush(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
-            close(fds[0]);
+            // Only the pipe goes along: an inherited descriptor would keep the test
+            // runner waiting for its child long after the child has gone.
+            for (int fd = 3; fd < 1024; ++fd)
+                if (fd != fds[1]) close(fd);
             std::string fd = std::to_string(fds[1]);
-            if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
             execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
