@@ -21,10 +21,12 @@ Area Difference(BITMAP* a, BITMAP* b)
         const unsigned char* row_a = a->line[y];
         const unsigned char* row_b = b->line[y];
         if (std::memcmp(row_a, row_b, row_bytes) == 0) continue;
+        // Bounded, since Allegro's timer thread may take the pointer off the row meanwhile.
         int first = 0;
-        while (row_a[first] == row_b[first]) ++first;
+        while (first < row_bytes && row_a[first] == row_b[first]) ++first;
+        if (first == row_bytes) continue;
         int last = row_bytes - 1;
-        while (row_a[last] == row_b[last]) --last;
+        while (last > first && row_a[last] == row_b[last]) --last;
         if (y < area.top) area.top = y;
         area.bottom = y;
         if (first / bytes_per_pixel < area.left) area.left = first / bytes_per_pixel;

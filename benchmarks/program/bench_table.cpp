@@ -1,13 +1,16 @@
 // The table of ./bench: the micro figures of Google Benchmark (read from its JSON output)
 // and the whole-program figures, measured here on the real executable under private X
 // servers with its sound captured: start-up, CPU of the idle menu and of play beside the
-// library's floor, frame pacing, resident memory. Every figure is the median of several
-// runs, shown with their minimum and maximum and the target.
+// library's floor, frame pacing beside the bare frame clock, resident memory. Every figure
+// is the median of several runs, shown with their minimum and maximum and the target.
 //
-//   stratofire_program_bench --game GAME --built-game DIR --floor FLOOR --frame-clock GAME2
-//                            --micro JSON [--runs N]
+//   stratofire_program_bench --game GAME --built-game DIR --floor FLOOR --frame-clock CLOCK
+//                            [--micro JSON] [--runs N] [--only GROUP]
 //
-// Exits 1 when a target is missed or a figure could not be measured.
+// CPU figures take N runs (5 by default), start-up N + 2; frame pacing takes three runs of
+// 30 s of play, memory by level three games. GROUP limits the whole-program figures to one
+// of start-up, menu, play, pacing, levels. Exits 1 when a target is missed or a figure
+// could not be measured; the progress of every run goes to stderr.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -22,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
 
 #include "benchmarks/program/measured_program.h"
 #include "benchmarks/program/x_session.h"
@@ -33,6 +35,9 @@ struct Options
 {
     std::string game, built_game, floor, frame_clock, micro;
     int runs = 5;
+    std::string only;  // one group of whole-program figures: start-up, menu, play, pacing, levels
+
+    bool Wants(const char* group) const { return only.empty() || only == group; }
 };
 
 // ---- Statistics and the table ------------------------------------------------------
@@ -196,18 +201,13 @@ bool Start_Play(XSession& x)
     return x.Focus_Game();
 }
 
-// Plays as a player under fire would: Ctrl held (the weapon fires and sounds), the plane
-// swerving left and right, until `done` or the time is up.
+// Plays as a player under fire does: Ctrl held, so the weapon fires and sounds and hits
+// explode, until `done` or the time is up. (A plane swerving about dies sooner: it meets
+// the attackers.)
 void Fly(XSession& x, double seconds, const std::function<bool()>& done = [] { return false; })
 {
     x.Key("Control_L", true);
-    const double end = Now() + seconds;
-    for (int turn = 0; Now() < end && !done(); ++turn) {
-        const char* side = turn % 2 ? "Right" : "Left";
-        x.Key(side, true);
-        Wait_Until(std::min(0.5, std::max(0.0, end - Now())), done, 0.02);
-        x.Key(side, false);
-    }
+    Wait_Until(seconds, done, 0.05);
     x.Key("Control_L", false);
 }
 
@@ -273,6 +273,10 @@ CpuFigures Measure_Cpu(const Options& options, bool play)
             Report_Run(what, run, "a program ended during the measurement");
             continue;
         }
+        if (play && game_x.Pixels_Changing(50) < 20) {
+            Report_Run(what, run, "the game was lost during the measurement");
+            continue;
+        }
         result.program.push_back(game_percent);
         result.floor.push_back(floor_percent);
         result.above.push_back(game_percent - floor_percent);
@@ -282,63 +286,90 @@ CpuFigures Measure_Cpu(const Options& options, bool play)
     return result;
 }
 
-// Frame boundaries written by the frame-clock game, in seconds.
-std::vector<double> Read_Frame_Times(const std::string& path)
+double Percentile(std::vector<double> v, double p)
 {
-    std::vector<double> times;
-    std::ifstream in(path);
-    long long ns;
-    while (in >> ns) times.push_back(static_cast<double>(ns) * 1e-9);
-    return times;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1];
 }
 
-bool Exists(const std::string& path)
+double Mean(const std::vector<double>& v)
 {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
+    double sum = 0;
+    for (double x : v) sum += x;
+    return sum / static_cast<double>(v.size());
 }
 
 struct PacingFigures
 {
-    std::vector<double> mean_ms, p99_ms, worst_ms;
+    std::vector<double> mean_ms, p99_ms, longest_ms, floor_mean_ms, floor_p99_ms;
 };
 
-// 30 s of play after the count-down, timed by the game's own frame clock.
+// 30 s of play after the count-down, timed by the game's own frame clock, beside the bare
+// frame clock (the same tick and wait with no game) over the same stretch of time. A game
+// lost before the 30 s are in is followed by another until they are.
 PacingFigures Measure_Pacing(const Options& options)
 {
-    const int play_frames = static_cast<int>(30 / FRAME_SECONDS);
-    const int frames = COUNT_DOWN_FRAMES + play_frames + 1;
+    const size_t wanted = static_cast<size_t>(30 / FRAME_SECONDS);
+    const int frames = COUNT_DOWN_FRAMES + static_cast<int>(wanted) + 1;
     PacingFigures result;
-    XSession x;
-    for (int run = 1; run <= std::max(3, options.runs - 2); ++run) {
-        RunFolder folder(options.built_game, false);
-        const std::string log = folder.File("frames.txt");
-        Child game(options.frame_clock, {log, std::to_string(frames)}, folder.Game(), x.Name(), folder.Home());
-        if (!Wait_Until(10, [&x] { return x.Picture_Shown(); }, 0.01)) {
-            Report_Run("frame pacing", run, "no menu within 10 s");
-            continue;
-        }
-        Sleep_Seconds(1);
-        if (!Start_Play(x)) {
-            Report_Run("frame pacing", run, "the game did not start");
-            continue;
-        }
-        Fly(x, 60, [&log] { return Exists(log); });
-        std::vector<double> times = Read_Frame_Times(log);
-        if (static_cast<int>(times.size()) != frames) {
-            Report_Run("frame pacing", run, "fewer frames than 30 s of play (game over?)");
-            continue;
-        }
+    XSession game_x, floor_x;
+    for (int run = 1; run <= 3; ++run) {
+        RunFolder floor_folder(options.built_game, false);
+        const std::string floor_log = floor_folder.File("frames");
+        Child floor(options.frame_clock, {floor_log, "1000000", "bare"}, floor_folder.Game(), floor_x.Name(),
+                    floor_folder.Home());
         std::vector<double> intervals;
-        for (int i = COUNT_DOWN_FRAMES; i + 1 < frames; ++i) intervals.push_back((times[i + 1] - times[i]) * 1000);
-        const double mean = (times.back() - times[COUNT_DOWN_FRAMES]) * 1000 / static_cast<double>(intervals.size());
-        std::sort(intervals.begin(), intervals.end());
-        const double p99 = intervals[static_cast<size_t>(std::ceil(0.99 * intervals.size())) - 1];
-        result.mean_ms.push_back(mean);
-        result.p99_ms.push_back(p99);
-        result.worst_ms.push_back(intervals.back());
-        Report_Run("frame pacing", run, "mean " + Format(mean, 2) + " ms, 99th percentile " + Format(p99, 2) +
-                                            " ms, longest " + Format(intervals.back(), 2) + " ms");
+        std::vector<std::pair<double, double>> stretches;  // when the intervals were taken
+        for (int game_number = 1; game_number <= 4 && intervals.size() < wanted; ++game_number) {
+            RunFolder folder(options.built_game, false);
+            const std::string log = folder.File("frames");
+            Child game(options.frame_clock, {log, std::to_string(frames)}, folder.Game(), game_x.Name(),
+                       folder.Home());
+            if (!Wait_Until(10, [&game_x] { return game_x.Picture_Shown(); }, 0.01)) break;
+            Sleep_Seconds(1);
+            if (!Start_Play(game_x)) break;
+            // Until enough frames are in, or none came for a second: the game is lost.
+            size_t seen = 0;
+            double last_new = Now();
+            Fly(game_x, 60, [&] {
+                const size_t count = Read_Frame_Record(log).size();
+                if (count != seen) last_new = Now();
+                seen = count;
+                return count >= COUNT_DOWN_FRAMES + 1 + wanted - intervals.size() || Now() - last_new > 1;
+            });
+            const std::vector<double> times = Read_Frame_Record(log);
+            if (times.size() < COUNT_DOWN_FRAMES + 2) continue;
+            for (size_t i = COUNT_DOWN_FRAMES; i + 1 < times.size() && intervals.size() < wanted; ++i) {
+                intervals.push_back((times[i + 1] - times[i]) * 1000);
+                if (i == COUNT_DOWN_FRAMES) stretches.emplace_back(times[i], times[i]);
+                stretches.back().second = times[i + 1];
+            }
+        }
+        if (intervals.size() < wanted) {
+            Report_Run("frame pacing", run, "30 s of play could not be had");
+            continue;
+        }
+        std::vector<double> floor_intervals;
+        const std::vector<double> floor_times = Read_Frame_Record(floor_log);
+        for (size_t i = 0; i + 1 < floor_times.size(); ++i)
+            for (const auto& [from, to] : stretches)
+                if (floor_times[i] >= from && floor_times[i + 1] <= to)
+                    floor_intervals.push_back((floor_times[i + 1] - floor_times[i]) * 1000);
+        if (floor_intervals.empty()) {
+            Report_Run("frame pacing", run, "the bare frame clock recorded nothing");
+            continue;
+        }
+        result.mean_ms.push_back(Mean(intervals));
+        result.p99_ms.push_back(Percentile(intervals, 0.99));
+        result.longest_ms.push_back(Percentile(intervals, 1.0));
+        result.floor_mean_ms.push_back(Mean(floor_intervals));
+        result.floor_p99_ms.push_back(Percentile(floor_intervals, 0.99));
+        Report_Run("frame pacing", run,
+                   "game: mean " + Format(result.mean_ms.back(), 2) + " ms, 99th percentile " +
+                       Format(result.p99_ms.back(), 1) + " ms, longest " + Format(result.longest_ms.back(), 1) +
+                       " ms (" + std::to_string(stretches.size()) + " game(s)); bare clock: mean " +
+                       Format(result.floor_mean_ms.back(), 2) + " ms, 99th percentile " +
+                       Format(result.floor_p99_ms.back(), 1) + " ms");
     }
     return result;
 }
@@ -351,9 +382,9 @@ std::vector<double> Measure_Level_Growth(const Options& options)
     const int frames = COUNT_DOWN_FRAMES + 5 * FRAMES_PER_LEVEL;
     std::vector<double> growth;
     XSession x;
-    for (int run = 1; run <= std::max(2, options.runs - 3); ++run) {
+    for (int run = 1; run <= 3; ++run) {
         RunFolder folder(options.built_game, true);
-        const std::string log = folder.File("frames.txt");
+        const std::string log = folder.File("frames");
         Child game(options.frame_clock, {log, std::to_string(frames)}, folder.Game(), x.Name(), folder.Home());
         if (!Wait_Until(10, [&x] { return x.Picture_Shown(); }, 0.01)) {
             Report_Run("memory by level", run, "no menu within 10 s");
@@ -367,9 +398,9 @@ std::vector<double> Measure_Level_Growth(const Options& options)
         std::vector<std::pair<double, long>> samples;  // time, VmRSS
         Wait_Until(30, [&] {
             samples.emplace_back(Now(), Status_KiB(game.Id(), "VmRSS"));
-            return Exists(log);
+            return static_cast<int>(Read_Frame_Record(log).size()) == frames;
         }, 0.02);
-        const std::vector<double> times = Read_Frame_Times(log);
+        const std::vector<double> times = Read_Frame_Record(log);
         if (static_cast<int>(times.size()) != frames) {
             Report_Run("memory by level", run, "the six levels were not played through");
             continue;
@@ -403,11 +434,12 @@ Options Parse(int argc, char** argv)
         else if (flag == "--frame-clock") o.frame_clock = value;
         else if (flag == "--micro") o.micro = value;
         else if (flag == "--runs") o.runs = std::max(1, std::atoi(value.c_str()));
+        else if (flag == "--only") o.only = value;
         else throw std::runtime_error("unknown option " + flag);
     }
     if (o.game.empty() || o.built_game.empty() || o.floor.empty() || o.frame_clock.empty())
         throw std::runtime_error("usage: stratofire_program_bench --game GAME --built-game DIR --floor FLOOR "
-                                 "--frame-clock GAME2 [--micro JSON] [--runs N]");
+                                 "--frame-clock GAME2 [--micro JSON] [--runs N] [--only GROUP]");
     // The programs run from folders of their own.
     for (std::string* path : {&o.game, &o.built_game, &o.floor, &o.frame_clock})
         *path = std::filesystem::absolute(*path).string();
@@ -424,33 +456,47 @@ int main(int argc, char** argv)
         if (!options.micro.empty()) Add_Micro_Figures(options, figures);
 
         std::fprintf(stderr, "Whole-program runs (%d each):\n", options.runs);
-        figures.push_back({"start-up: exec to the first non-black menu frame", Measure_Start_Up(options), "ms", 1,
-                           "< 150 ms", [](double v) { return v < 150; }});
+        if (options.Wants("start-up"))
+            figures.push_back({"start-up: exec to the first non-black menu frame", Measure_Start_Up(options), "ms",
+                               1, "< 150 ms", [](double v) { return v < 150; }});
 
-        const CpuFigures menu = Measure_Cpu(options, false);
-        figures.push_back({"CPU, idle menu (its loop sound playing)", menu.program, "% core", 2, "", nullptr});
-        figures.push_back({"  floor: Allegro opened, sleeping", menu.floor, "% core", 2, "", nullptr});
-        figures.push_back({"  idle menu above its floor", menu.above, "points", 2, "<= 2",
-                           [](double v) { return v <= 2; }});
-
-        const CpuFigures play = Measure_Cpu(options, true);
-        figures.push_back({"CPU, play (music, shots and hits sounding)", play.program, "% core", 2, "", nullptr});
-        figures.push_back({"  floor: the same with a 1 ms timer", play.floor, "% core", 2, "", nullptr});
-        figures.push_back({"  play above its floor", play.above, "points", 2, "<= 4", [](double v) { return v <= 4; }});
-
-        const PacingFigures pacing = Measure_Pacing(options);
-        figures.push_back({"frame interval over 30 s of play, mean", pacing.mean_ms, "ms", 2, "16 to 17",
-                           [](double v) { return v >= 16 && v <= 17; }});
-        figures.push_back({"frame interval, 99th percentile", pacing.p99_ms, "ms", 2, "<= 20",
-                           [](double v) { return v <= 20; }});
-        figures.push_back({"frame interval, longest", pacing.worst_ms, "ms", 2, "", nullptr});
+        if (options.Wants("menu")) {
+            const CpuFigures menu = Measure_Cpu(options, false);
+            figures.push_back({"CPU, idle menu (its loop sound playing)", menu.program, "% core", 2, "", nullptr});
+            figures.push_back({"  floor: Allegro opened, sleeping", menu.floor, "% core", 2, "", nullptr});
+            figures.push_back({"  idle menu above its floor", menu.above, "points", 2, "<= 2",
+                               [](double v) { return v <= 2; }});
+        }
 
         std::vector<double> peak_mib;
-        for (double kib : play.peak_kib) peak_mib.push_back(kib / 1024);
-        figures.push_back({"peak resident memory during a game", peak_mib, "MiB", 1, "< 24 MiB",
-                           [](double v) { return v < 24; }});
-        figures.push_back({"resident memory growth, level 2 to level 5", Measure_Level_Growth(options), "KiB", 0,
-                           "<= 64 KiB", [](double v) { return v <= 64; }});
+        if (options.Wants("play")) {
+            const CpuFigures play = Measure_Cpu(options, true);
+            figures.push_back({"CPU, play (music, shots and hits sounding)", play.program, "% core", 2, "", nullptr});
+            figures.push_back({"  floor: the same with a 1 ms timer", play.floor, "% core", 2, "", nullptr});
+            figures.push_back({"  play above its floor", play.above, "points", 2, "<= 4",
+                               [](double v) { return v <= 4; }});
+            for (double kib : play.peak_kib) peak_mib.push_back(kib / 1024);
+        }
+
+        if (options.Wants("pacing")) {
+            const PacingFigures pacing = Measure_Pacing(options);
+            figures.push_back({"frame interval over 30 s of play, mean", pacing.mean_ms, "ms", 2, "16 to 17",
+                               [](double v) { return v >= 16 && v <= 17; }});
+            figures.push_back({"frame interval, 99th percentile", pacing.p99_ms, "ms", 1, "<= 20",
+                               [](double v) { return v <= 20; }});
+            figures.push_back({"frame interval, longest", pacing.longest_ms, "ms", 1, "", nullptr});
+            figures.push_back({"  floor: bare frame clock beside it, mean", pacing.floor_mean_ms, "ms", 2, "",
+                               nullptr});
+            figures.push_back({"  floor: bare frame clock, 99th percentile", pacing.floor_p99_ms, "ms", 1, "",
+                               nullptr});
+        }
+
+        if (options.Wants("play"))
+            figures.push_back({"peak resident memory during a game", peak_mib, "MiB", 1, "< 24 MiB",
+                               [](double v) { return v < 24; }});
+        if (options.Wants("levels"))
+            figures.push_back({"resident memory growth, level 2 to level 5", Measure_Level_Growth(options), "KiB",
+                               0, "<= 64 KiB", [](double v) { return v <= 64; }});
 
         const bool all_met = Print_Table(figures);
         std::printf("\n%s\n", all_met ? "Every target is met." : "Some target is missed or was not measured.");

@@ -1,21 +1,44 @@
 // The game as shipped, with a recorder on its frame clock: the monotonic time of each of
-// the first FRAMES frame boundaries (count-down included), in nanoseconds, one a line,
-// is written to OUTPUT once they are all in. The game plays on afterwards.
+// its first FRAMES frame boundaries (count-down included) goes into OUTPUT as it happens.
+// With "bare", Allegro is started as the game starts it and the game's frame clock (the
+// 1 ms tick and the frame wait) runs alone, with no game: the pacing floor of the machine.
 //
-//   stratofire_frame_clock OUTPUT FRAMES      (run from the game folder, like the game)
+//   stratofire_frame_clock OUTPUT FRAMES [bare]     (run from the game folder)
+//
+// OUTPUT holds FRAMES + 1 slots of 64 bits, shared with the reader while it grows: slot 0
+// counts the boundaries recorded, slot 1 + i holds boundary i in nanoseconds. A count is
+// stored only after its time, so a reader never meets a slot not yet written, and what is
+// recorded stays readable however the program ends.
 #include <allegro.h>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <cstring>
+#include <new>
 #include <time.h>
-#include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "frontend/main_menu.h"
 #include "gameplay/data_check.h"
+#include "gameplay/globals.h"
 #include "gameplay/program.h"
 #include "gameplay/tick.h"
 
 namespace {
+
+std::atomic<long long>* Map_Record(const char* path, long frames)
+{
+    const size_t bytes = static_cast<size_t>(frames + 1) * sizeof(long long);
+    int fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ftruncate(fd, static_cast<off_t>(bytes)) != 0) return nullptr;
+    void* region = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    close(fd);
+    if (region == MAP_FAILED) return nullptr;
+    return new (region) std::atomic<long long>[frames + 1]();
+}
 
 long long Now_Nanoseconds()
 {
@@ -24,36 +47,35 @@ long long Now_Nanoseconds()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Written once, after the last frame wanted; renamed into place so a reader never sees half.
-void Write_Times(const std::string& output, const std::vector<long long>& times)
-{
-    const std::string partial = output + ".partial";
-    FILE* file = std::fopen(partial.c_str(), "w");
-    if (!file) return;
-    for (long long t : times) std::fprintf(file, "%lld\n", t);
-    if (std::fclose(file) == 0) std::rename(partial.c_str(), output.c_str());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 || std::atol(argv[2]) <= 0) {
-        std::fprintf(stderr, "usage: stratofire_frame_clock OUTPUT FRAMES\n");
+    const bool bare = argc == 4 && std::strcmp(argv[3], "bare") == 0;
+    const long frames = argc >= 3 ? std::atol(argv[2]) : 0;
+    if ((argc != 3 && !bare) || frames <= 0) {
+        std::fprintf(stderr, "usage: stratofire_frame_clock OUTPUT FRAMES [bare]\n");
         return 2;
     }
-    const std::string output = argv[1];
-    const size_t wanted = static_cast<size_t>(std::atol(argv[2]));
-    std::vector<long long> times;
-    times.reserve(wanted);  // no allocation while the game plays
-    Set_Frame_Observer([&times, &output, wanted] {
-        if (times.size() == wanted) return;
-        times.push_back(Now_Nanoseconds());
-        if (times.size() == wanted) Write_Times(output, times);
+    std::atomic<long long>* record = Map_Record(argv[1], frames);
+    if (!record) {
+        std::fprintf(stderr, "stratofire_frame_clock: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    Set_Frame_Observer([record, frames] {
+        const long long count = record[0].load(std::memory_order_relaxed);
+        if (count == frames) return;
+        record[1 + count].store(Now_Nanoseconds(), std::memory_order_relaxed);
+        record[0].store(count + 1, std::memory_order_release);
     });
 
     if (!Game_Data_Present()) return 1;
     if (!Program_Init()) return 1;
+    if (bare) {
+        Install_Tick();
+        int startTimer = timer.load();
+        for (;;) Wait_For_Frame(startTimer);  // until it is ended
+    }
     Active_Menu();
     Game_Shutdown();
     return 0;

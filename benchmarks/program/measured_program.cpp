@@ -1,6 +1,8 @@
 #include "benchmarks/program/measured_program.h"
 
+#include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -11,6 +13,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,6 +135,27 @@ long Status_KiB(pid_t pid, const std::string& field)
     while (std::getline(in, line))
         if (line.compare(0, field.size() + 1, field + ":") == 0) return std::atol(line.c_str() + field.size() + 1);
     return -1;
+}
+
+std::vector<double> Read_Frame_Record(const std::string& path)
+{
+    std::vector<double> times;
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return times;
+    struct stat info;
+    void* region = fstat(fd, &info) == 0 && info.st_size >= static_cast<off_t>(sizeof(long long))
+                       ? mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0)
+                       : MAP_FAILED;
+    close(fd);
+    if (region == MAP_FAILED) return times;
+    // The writer stores each count after its time: the count is read first.
+    const auto* slots = static_cast<const std::atomic<long long>*>(region);
+    const long long slot_count = info.st_size / static_cast<off_t>(sizeof(long long));
+    const long long count = std::min(slots[0].load(std::memory_order_acquire), slot_count - 1);
+    for (long long i = 0; i < count; ++i)
+        times.push_back(static_cast<double>(slots[1 + i].load(std::memory_order_relaxed)) * 1e-9);
+    munmap(region, static_cast<size_t>(info.st_size));
+    return times;
 }
 
 double Now()

@@ -53,6 +53,10 @@ double Cpu_Seconds(pid_t pid);
 // A "Vm..." field of /proc/PID/status (VmHWM, VmRSS) in KiB; -1 when it cannot be read.
 long Status_KiB(pid_t pid, const std::string& field);
 
+// The frame boundaries stratofire_frame_clock has recorded in `path` so far, in seconds of
+// CLOCK_MONOTONIC; empty while there is no record.
+std::vector<double> Read_Frame_Record(const std::string& path);
+
 // CLOCK_MONOTONIC in seconds: the clock the frame recorder uses too.
 double Now();
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <ctime>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ protected:
     void TearDown() override
     {
         Set_Frame_Idle(nullptr);
+        Set_Frame_Observer(nullptr);
         timer = 0;
     }
 };
@@ -84,4 +86,16 @@ TEST_F(FramePacing, WaitsWithoutSpinningACore)
     double cpu_ms = (cpu_after.tv_sec - cpu_before.tv_sec) * 1e3 + (cpu_after.tv_nsec - cpu_before.tv_nsec) / 1e6;
     // Ten frames are at least 160 ms of waiting; a spinning wait would burn all of it.
     EXPECT_LT(cpu_ms, 40.0);
+}
+
+// The benchmark's frame clock: one call per boundary, made once the wait is over.
+TEST_F(FramePacing, TheObserverSeesEachFrameBoundaryOnceTheWaitIsOver)
+{
+    Set_Frame_Idle([] { timer.fetch_add(1); });
+    std::vector<int> seen;
+    Set_Frame_Observer([&seen] { seen.push_back(timer.load()); });
+    timer = 100;
+    int startTimer = 100;
+    for (int frame = 0; frame < 3; ++frame) Wait_For_Frame(startTimer);
+    EXPECT_EQ(seen, (std::vector<int>{116, 132, 148}));
 }
