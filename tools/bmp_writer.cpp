@@ -1,4 +1,5 @@
 #include "tools/bmp_writer.h"
+#include "tools/little_endian.h"
 
 #include <cstdint>
 #include <fstream>
@@ -7,21 +8,6 @@
 #include "tools/palette.h"
 
 namespace content {
-namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t v)
-{
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-}
 
 bool Write_Bmp(const std::string& path, const Canvas& canvas)
 {

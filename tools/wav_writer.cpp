@@ -1,4 +1,5 @@
 #include "tools/wav_writer.h"
+#include "tools/little_endian.h"
 
 #include <cmath>
 #include <cstring>
@@ -6,18 +7,6 @@
 
 namespace content {
 namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t v)
-{
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
 
 uint32_t Get32(const std::vector<uint8_t>& b, size_t at)
 {

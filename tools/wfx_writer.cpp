@@ -1,14 +1,10 @@
 #include "tools/wfx_writer.h"
+#include "tools/little_endian.h"
 
 #include <cstdlib>
 
 namespace content {
 namespace {
-
-void Put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
-}
 
 void Put_Sample(std::vector<uint8_t>& out, int16_t s)
 {
