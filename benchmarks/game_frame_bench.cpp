@@ -83,7 +83,7 @@ void BM_GameFrameAtFullLoad(benchmark::State& state)
 
     // No timer driver here: the clock moves a whole frame whenever a frame waits.
     Set_Timer_Starter([] {});
-    Set_Frame_Idle([] { timer.fetch_add(16); });
+    Set_Frame_Idle([](std::uint32_t) { timer.fetch_add(16); });
     GAME_STARTED = false;
     GameLoopTYPE loop;
     Game_Loop_Enter(loop);

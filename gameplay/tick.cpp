@@ -19,7 +19,7 @@ void inc_x_end()
 
 namespace {
 
-std::function<void()> frame_idle;
+std::function<void(std::uint32_t)> frame_idle;
 std::function<void()> frame_observer;
 
 void Sleep_Microseconds(long microseconds)
@@ -28,16 +28,15 @@ void Sleep_Microseconds(long microseconds)
     nanosleep(&pause, nullptr);
 }
 
-// Sleeps through all but the last tick of the frame in one go, then in quarter-tick steps:
-// the timer thread delivers ticks about a millisecond apart (late and in bursts under
-// load), so the end of the frame is seen within a quarter of a tick with few wake-ups.
-void Default_Idle(std::uint32_t ticks_left)
+} // namespace
+
+// The timer thread delivers ticks about a millisecond apart (late and in bursts under
+// load), so quarter-tick steps see the end of the frame promptly with few wake-ups.
+void Frame_Idle_Sleep(std::uint32_t ticks_left)
 {
     if (ticks_left > 1) Sleep_Microseconds(static_cast<long>(ticks_left - 1) * 1000L);
     else Sleep_Microseconds(250);
 }
-
-} // namespace
 
 void Install_Tick()
 {
@@ -54,14 +53,14 @@ void Wait_For_Frame(int& startTimer)
     for (;;) {
         std::uint32_t elapsed = Ticks_Since(start);
         if (elapsed > 15) break;
-        if (frame_idle) frame_idle();
-        else Default_Idle(16 - elapsed);
+        if (frame_idle) frame_idle(16 - elapsed);
+        else Frame_Idle_Sleep(16 - elapsed);
     }
     startTimer = timer.load();
     if (frame_observer) frame_observer();
 }
 
-void Set_Frame_Idle(std::function<void()> idle)
+void Set_Frame_Idle(std::function<void(std::uint32_t)> idle)
 {
     frame_idle = std::move(idle);
 }

@@ -1,6 +1,7 @@
 #ifndef STRATOFIRE_GAMEPLAY_TICK_H
 #define STRATOFIRE_GAMEPLAY_TICK_H
 
+#include <cstdint>
 #include <functional>
 
 // The 1 ms tick callback: adds 1 to `timer`, nothing else. Runs on Allegro's timer thread.
@@ -18,9 +19,13 @@ void Install_Tick();
 // spinning a core, waking often enough near the boundary not to overshoot it by much.
 void Wait_For_Frame(int& startTimer);
 
-// Test seam: replaces the short sleep between tests of the counter, so that a test
-// without Allegro's timer can move `timer` itself. An empty function restores the sleep.
-void Set_Frame_Idle(std::function<void()> idle);
+// What the wait does between two tests of the counter, told how many ticks the frame still
+// needs: sleeps through all but the last of them in one go, then a quarter tick at a time.
+void Frame_Idle_Sleep(std::uint32_t ticks_left);
+
+// Test seam: replaces Frame_Idle_Sleep, so that a test without Allegro's timer can move
+// `timer` itself, or count the wake-ups. An empty function restores the sleep.
+void Set_Frame_Idle(std::function<void(std::uint32_t ticks_left)> idle);
 
 // Measurement seam: called at every frame boundary, right after the wait ends, so that
 // a benchmark can record the frame clock. The game itself sets none.

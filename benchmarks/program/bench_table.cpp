@@ -301,12 +301,13 @@ double Mean(const std::vector<double>& v)
 
 struct PacingFigures
 {
-    std::vector<double> mean_ms, p99_ms, longest_ms, floor_mean_ms, floor_p99_ms;
+    std::vector<double> mean_ms, p99_ms, longest_ms, floor_mean_ms, floor_p99_ms, machine_mean_ms, machine_p99_ms;
 };
 
-// 30 s of play after the count-down, timed by the game's own frame clock, beside the bare
-// frame clock (the same tick and wait with no game) over the same stretch of time. A game
-// lost before the 30 s are in is followed by another until they are.
+// 30 s of play after the count-down, timed by the game's own frame clock, beside two floors
+// over the same stretch of time: the bare frame clock (the same tick and wait with no game)
+// and the machine's clock (a thread sleeping 16 ms at a time, no Allegro). A game lost
+// before the 30 s are in is followed by another until they are.
 PacingFigures Measure_Pacing(const Options& options)
 {
     const size_t wanted = static_cast<size_t>(30 / FRAME_SECONDS);
@@ -316,8 +317,11 @@ PacingFigures Measure_Pacing(const Options& options)
     for (int run = 1; run <= 3; ++run) {
         RunFolder floor_folder(options.built_game, false);
         const std::string floor_log = floor_folder.File("frames");
+        const std::string machine_log = floor_folder.File("machine-frames");
         Child floor(options.frame_clock, {floor_log, "1000000", "bare"}, floor_folder.Game(), floor_x.Name(),
                     floor_folder.Home());
+        Child machine(options.frame_clock, {machine_log, "1000000", "machine"}, floor_folder.Game(),
+                      floor_x.Name(), floor_folder.Home());
         std::vector<double> intervals;
         std::vector<std::pair<double, double>> stretches;  // when the intervals were taken
         for (int game_number = 1; game_number <= 4 && intervals.size() < wanted; ++game_number) {
@@ -349,14 +353,19 @@ PacingFigures Measure_Pacing(const Options& options)
             Report_Run("frame pacing", run, "30 s of play could not be had");
             continue;
         }
-        std::vector<double> floor_intervals;
-        const std::vector<double> floor_times = Read_Frame_Record(floor_log);
-        for (size_t i = 0; i + 1 < floor_times.size(); ++i)
-            for (const auto& [from, to] : stretches)
-                if (floor_times[i] >= from && floor_times[i + 1] <= to)
-                    floor_intervals.push_back((floor_times[i + 1] - floor_times[i]) * 1000);
-        if (floor_intervals.empty()) {
-            Report_Run("frame pacing", run, "the bare frame clock recorded nothing");
+        // A floor's intervals that lie wholly inside the stretches the game was measured over.
+        auto intervals_beside = [&stretches](const std::string& path) {
+            std::vector<double> beside;
+            const std::vector<double> times = Read_Frame_Record(path);
+            for (size_t i = 0; i + 1 < times.size(); ++i)
+                for (const auto& [from, to] : stretches)
+                    if (times[i] >= from && times[i + 1] <= to) beside.push_back((times[i + 1] - times[i]) * 1000);
+            return beside;
+        };
+        const std::vector<double> floor_intervals = intervals_beside(floor_log);
+        const std::vector<double> machine_intervals = intervals_beside(machine_log);
+        if (floor_intervals.empty() || machine_intervals.empty()) {
+            Report_Run("frame pacing", run, "a floor's frame clock recorded nothing");
             continue;
         }
         result.mean_ms.push_back(Mean(intervals));
@@ -364,12 +373,16 @@ PacingFigures Measure_Pacing(const Options& options)
         result.longest_ms.push_back(Percentile(intervals, 1.0));
         result.floor_mean_ms.push_back(Mean(floor_intervals));
         result.floor_p99_ms.push_back(Percentile(floor_intervals, 0.99));
+        result.machine_mean_ms.push_back(Mean(machine_intervals));
+        result.machine_p99_ms.push_back(Percentile(machine_intervals, 0.99));
         Report_Run("frame pacing", run,
                    "game: mean " + Format(result.mean_ms.back(), 2) + " ms, 99th percentile " +
                        Format(result.p99_ms.back(), 1) + " ms, longest " + Format(result.longest_ms.back(), 1) +
                        " ms (" + std::to_string(stretches.size()) + " game(s)); bare clock: mean " +
                        Format(result.floor_mean_ms.back(), 2) + " ms, 99th percentile " +
-                       Format(result.floor_p99_ms.back(), 1) + " ms");
+                       Format(result.floor_p99_ms.back(), 1) + " ms; machine clock: mean " +
+                       Format(result.machine_mean_ms.back(), 2) + " ms, 99th percentile " +
+                       Format(result.machine_p99_ms.back(), 1) + " ms");
     }
     return result;
 }
@@ -488,6 +501,10 @@ int main(int argc, char** argv)
             figures.push_back({"  floor: bare frame clock beside it, mean", pacing.floor_mean_ms, "ms", 2, "",
                                nullptr});
             figures.push_back({"  floor: bare frame clock, 99th percentile", pacing.floor_p99_ms, "ms", 1, "",
+                               nullptr});
+            figures.push_back({"  floor: machine clock (no Allegro), mean", pacing.machine_mean_ms, "ms", 2, "",
+                               nullptr});
+            figures.push_back({"  floor: machine clock, 99th percentile", pacing.machine_p99_ms, "ms", 1, "",
                                nullptr});
         }
 

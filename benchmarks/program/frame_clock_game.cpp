@@ -1,9 +1,11 @@
 // The game as shipped, with a recorder on its frame clock: the monotonic time of each of
 // its first FRAMES frame boundaries (count-down included) goes into OUTPUT as it happens.
 // With "bare", Allegro is started as the game starts it and the game's frame clock (the
-// 1 ms tick and the frame wait) runs alone, with no game: the pacing floor of the machine.
+// 1 ms tick and the frame wait) runs alone, with no game: the pacing floor of the library.
+// With "machine", there is no Allegro at all: one thread sleeps 16 ms from each boundary to
+// the next, the same rule without the tick: the pacing floor of the machine itself.
 //
-//   stratofire_frame_clock OUTPUT FRAMES [bare]     (run from the game folder)
+//   stratofire_frame_clock OUTPUT FRAMES [bare|machine]     (run from the game folder)
 //
 // OUTPUT holds FRAMES + 1 slots of 64 bits, shared with the reader while it grows: slot 0
 // counts the boundaries recorded, slot 1 + i holds boundary i in nanoseconds. A count is
@@ -52,9 +54,10 @@ long long Now_Nanoseconds()
 int main(int argc, char** argv)
 {
     const bool bare = argc == 4 && std::strcmp(argv[3], "bare") == 0;
+    const bool machine = argc == 4 && std::strcmp(argv[3], "machine") == 0;
     const long frames = argc >= 3 ? std::atol(argv[2]) : 0;
-    if ((argc != 3 && !bare) || frames <= 0) {
-        std::fprintf(stderr, "usage: stratofire_frame_clock OUTPUT FRAMES [bare]\n");
+    if ((argc != 3 && !bare && !machine) || frames <= 0) {
+        std::fprintf(stderr, "usage: stratofire_frame_clock OUTPUT FRAMES [bare|machine]\n");
         return 2;
     }
     std::atomic<long long>* record = Map_Record(argv[1], frames);
@@ -62,12 +65,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "stratofire_frame_clock: cannot make %s\n", argv[1]);
         return 1;
     }
-    Set_Frame_Observer([record, frames] {
+    auto record_boundary = [record, frames] {
         const long long count = record[0].load(std::memory_order_relaxed);
         if (count == frames) return;
         record[1 + count].store(Now_Nanoseconds(), std::memory_order_relaxed);
         record[0].store(count + 1, std::memory_order_release);
-    });
+    };
+    if (machine) {
+        for (;;) {  // until it is ended
+            const long long next = Now_Nanoseconds() + 16000000LL;
+            const timespec until = {static_cast<time_t>(next / 1000000000LL), static_cast<long>(next % 1000000000LL)};
+            while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
+            }
+            record_boundary();
+        }
+    }
+    Set_Frame_Observer(record_boundary);
 
     if (!Game_Data_Present()) return 1;
     if (!Program_Init()) return 1;

@@ -159,7 +159,7 @@ protected:
         clear(screen);
         Reset_Game_State();
         Set_Timer_Starter([] {});
-        Set_Frame_Idle([this] { Idle(); });
+        Set_Frame_Idle([this](std::uint32_t) { Idle(); });
         Set_Game_Sound_Observer([this](SAMPLE* sample) { sounds_.push_back({Sound_Name(sample), timer.load()}); });
     }
 

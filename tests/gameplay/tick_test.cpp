@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <climits>
-#include <ctime>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -39,7 +39,7 @@ TEST_F(FramePacing, TickCountsAndWrapsAroundWithoutOverflow)
 TEST_F(FramePacing, AFrameEndsAtTheSixteenthTickAfterItsStart)
 {
     int idles = 0;
-    Set_Frame_Idle([&] {
+    Set_Frame_Idle([&](std::uint32_t) {
         ++idles;
         timer.fetch_add(1);
     });
@@ -62,7 +62,7 @@ TEST_F(FramePacing, AFrameEndsAtTheSixteenthTickAfterItsStart)
     }
 }
 
-TEST_F(FramePacing, WaitsWithoutSpinningACore)
+TEST_F(FramePacing, SleepsBetweenTestsOfTheCounterRatherThanSpinning)
 {
     // A stand-in for Allegro's timer thread: one tick a millisecond.
     timer = 0;
@@ -73,25 +73,33 @@ TEST_F(FramePacing, WaitsWithoutSpinningACore)
             timer.fetch_add(1);
         }
     });
-    timespec cpu_before, cpu_after;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_before);
+    long wakeUps = 0;
+    std::vector<std::uint32_t> ticksLeftSeen;
+    Set_Frame_Idle([&](std::uint32_t ticksLeft) {
+        ++wakeUps;
+        ticksLeftSeen.push_back(ticksLeft);
+        Frame_Idle_Sleep(ticksLeft);
+    });
     int startTimer = timer.load();
     const int start = startTimer;
     for (int frame = 0; frame < 10; ++frame) Wait_For_Frame(startTimer);
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_after);
     running = false;
     ticker.join();
 
     EXPECT_GE(startTimer - start, 160);
-    double cpu_ms = (cpu_after.tv_sec - cpu_before.tv_sec) * 1e3 + (cpu_after.tv_nsec - cpu_before.tv_nsec) / 1e6;
-    // Ten frames are at least 160 ms of waiting; a spinning wait would burn all of it.
-    EXPECT_LT(cpu_ms, 40.0);
+    // Each frame starts with one long sleep, told that (nearly) the whole frame is left.
+    ASSERT_FALSE(ticksLeftSeen.empty());
+    EXPECT_GE(ticksLeftSeen.front(), 15u);
+    // Then about four quarter-tick steps a tick. A spinning wait would test the counter
+    // millions of times in these 160 ms; the bound leaves room for a timer thread that the
+    // machine holds up for a second in all.
+    EXPECT_LT(wakeUps, 5000);
 }
 
 // The benchmark's frame clock: one call per boundary, made once the wait is over.
 TEST_F(FramePacing, TheObserverSeesEachFrameBoundaryOnceTheWaitIsOver)
 {
-    Set_Frame_Idle([] { timer.fetch_add(1); });
+    Set_Frame_Idle([](std::uint32_t) { timer.fetch_add(1); });
     std::vector<int> seen;
     Set_Frame_Observer([&seen] { seen.push_back(timer.load()); });
     timer = 100;
