@@ -5,15 +5,9 @@
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -48,39 +42,15 @@ Window Find_Drawing_Window(Display* display, Window window)
 
 XSession::XSession()
 {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    server_ = fork();
-    if (server_ == 0) {
-        close(fds[0]);
-        int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-br", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd ready{fds[0], POLLIN, 0};
-    char c;
-    while (poll(&ready, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (server_ < 0 || number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
-    name_ = ":" + number;
-    display_ = XOpenDisplay(name_.c_str());
-    if (!display_) throw std::runtime_error("cannot connect to Xvfb on " + name_);
+    if (server_.Name().empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+    display_ = XOpenDisplay(server_.Name().c_str());
+    if (!display_) throw std::runtime_error("cannot connect to Xvfb on " + server_.Name());
     XSetErrorHandler(Ignore_X_Error);
 }
 
 XSession::~XSession()
 {
     if (display_) XCloseDisplay(display_);
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
 }
 
 std::vector<unsigned> XSession::Capture()

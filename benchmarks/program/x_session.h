@@ -5,23 +5,22 @@
 // client of it that reads the screen back and plays the player through XTest.
 
 #include <string>
-#include <sys/types.h>
 #include <vector>
+
+#include "tests/support/private_xvfb.h"
 
 typedef struct _XDisplay Display;
 
 class XSession
 {
 public:
-    // Starts Xvfb on a display number it picks itself (-displayfd), so that sessions
-    // running side by side, and anyone else's servers, never meet. Throws when it cannot.
+    // Starts its own Xvfb and connects to it. Throws when it cannot.
     XSession();
-    // Ends the server, by its process id.
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    const std::string& Name() const { return name_; }  // ":N", for DISPLAY
+    const std::string& Name() const { return server_.Name(); }  // ":N", for DISPLAY
 
     // True when some pixel of the screen is not black.
     bool Anything_Shown();
@@ -43,8 +42,7 @@ public:
 private:
     std::vector<unsigned> Capture();
 
-    pid_t server_ = -1;
-    std::string name_;
+    PrivateXvfb server_;
     Display* display_ = nullptr;
 };
 

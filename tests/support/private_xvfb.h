@@ -1,9 +1,10 @@
 #ifndef STRATOFIRE_TESTS_SUPPORT_PRIVATE_XVFB_H
 #define STRATOFIRE_TESTS_SUPPORT_PRIVATE_XVFB_H
 
-// An X server of the test's own, for tests that need Allegro's real system driver (its
-// timer runs only there). Xvfb picks a free display number itself and tells it back, so
-// tests running side by side never meet; it is ended, by its process id, when this goes.
+// An X server of the caller's own (640x480, 24-bit, black root), for tests and benchmarks
+// that need Allegro's real system driver (its timer runs only there). Xvfb picks a free
+// display number itself and tells it back, so servers started side by side never meet; it
+// is ended, by its process id, when this goes.
 
 #include <csignal>
 #include <cstdio>
@@ -30,8 +31,8 @@ public:
                 if (fd != fds[1]) close(fd);
             std::string fd = std::to_string(fds[1]);
             if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
-                  "tcp", static_cast<char*>(nullptr));
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-br",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
