@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <malloc.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "gameplay/game_loop.h"
 #include "tests/gameplay/game_fixture.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -497,7 +497,7 @@ TEST_F(ScriptedGame, GameAfterGameHoldsNoMoreMemory)
     Set_Input_Script([](long) {
         if (!GAME_STARTED) Input_Queue_Key((KEY_SPACE << 8) | ' ');
     });
-    [[maybe_unused]] size_t heap_after_first = 0;
+    size_t heap_after_first = 0;
     for (int game = 0; game < 16; ++game) {
         GameLoopTYPE loop;
         Game_Loop_Enter(loop);
@@ -511,11 +511,9 @@ TEST_F(ScriptedGame, GameAfterGameHoldsNoMoreMemory)
         sounds_.clear();
         // Long after the count-down: its samples are gone too.
         EXPECT_EQ(Count_Down_Sounds_Held(), 0);
-        if (game == 0) heap_after_first = mallinfo2().uordblks;
+        if (game == 0) heap_after_first = Heap_In_Use();
     }
-#ifndef __SANITIZE_ADDRESS__
     // The smallest thing a game could leak, one fixture sample or shot image, is about a
     // kilobyte: fifteen games would hold 15 KB more. Allow only the heap's own drift.
-    EXPECT_LE(mallinfo2().uordblks, heap_after_first + 8192);
-#endif
+    EXPECT_LE(Heap_In_Use(), heap_after_first + 8192);
 }

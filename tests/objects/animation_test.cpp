@@ -6,21 +6,11 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define STRATOFIRE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STRATOFIRE_ASAN 1
-#endif
-#endif
-#ifndef STRATOFIRE_ASAN
-#include <malloc.h>
-#endif
-
 #include <gtest/gtest.h>
 
 #include "assets/animation.h"
 #include "tests/support/headless_allegro.h"
+#include "tests/support/heap_in_use.h"
 #include "tests/support/object_fixtures.h"
 
 namespace
@@ -109,25 +99,20 @@ TEST_F(AnimationTest, ConstructorWithAListLoadsAndReportsEachImage)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Loaded OK\nLoaded OK\n");
 }
 
-// Reloading and destroying banks must hand every bitmap back. Under AddressSanitizer the
-// leak checker does this job at exit; elsewhere the heap in use is compared.
+// Reloading and destroying banks must hand every bitmap back.
 TEST_F(AnimationTest, ReloadingAndDestroyingReleasesTheBitmaps)
 {
-#ifdef STRATOFIRE_ASAN
-    GTEST_SKIP() << "the leak checker covers this under AddressSanitizer";
-#else
     const std::string list = dir.Write_Text("big.dat", "3 " + c + " " + c + " " + c);
     auto churn = [&] {
         AnimationTYPE bank;
         for (int i = 0; i < 50; ++i) bank.LoadImages(list.c_str());
     };
     churn();
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = Heap_In_Use();
     for (int round = 0; round < 20; ++round) churn();
-    const size_t after = mallinfo2().uordblks;
+    const size_t after = Heap_In_Use();
     // 3000 loads of 930-pixel images: a leak would show as megabytes.
     EXPECT_LT(after, before + 64 * 1024);
-#endif
 }
 
 using AnimationDeathTest = AnimationTest;

@@ -13,25 +13,12 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define STRATOFIRE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STRATOFIRE_ASAN 1
-#endif
-#endif
-#ifdef STRATOFIRE_ASAN
-// From the sanitizer runtime (GCC ships no header for it): bytes the program holds now.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 #include <gtest/gtest.h>
 
 #include "frontend/main_menu.h"
 #include "gameplay/game_loop.h"
 #include "tests/gameplay/game_fixture.h"
+#include "tests/support/heap_in_use.h"
 
 namespace {
 
@@ -39,16 +26,6 @@ std::string Read_File_Text(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-size_t Heap_In_Use()
-{
-#ifdef STRATOFIRE_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
 }
 
 enum class GameKind { left_with_esc, resumed_and_lost, won };
