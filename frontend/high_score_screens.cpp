@@ -2,13 +2,9 @@
 
 #include <allegro.h>
 
-#include "assets/animation.h"
-#include "assets/bmp_check.h"
-#include "assets/sound_effects.h"
 #include "core/constants.h"
-#include "frontend/press_gate.h"
+#include "frontend/button_screen.h"
 #include "frontend/prompts.h"
-#include "frontend/screen_copy.h"
 #include "gameplay/globals.h"
 #include "objects/plane.h"
 #include "platform/input.h"
@@ -20,11 +16,7 @@ enum ScoreButton { NO_BUTTON = 0, RESET_BUTTON = 1, LEAVE_BUTTON = 2 };
 
 const char* const SCORES_FILE = "scores.dat";
 
-constexpr int COLUMN_X = 36;
-constexpr int COLUMN_Y = 230;
 constexpr int PICTURE_IMAGE = 3;
-constexpr int PICTURE_X = 22;
-constexpr int PICTURE_Y = 100;
 
 // The ten rows of the table: rank at x 300, rows at y 170 to 350, 8 pixels high.
 constexpr int ROWS_LEFT = 300;
@@ -37,11 +29,6 @@ int High_Score_Button_At(int x, int y)
     if (y >= HS_BUTTON_1_TOP && y <= HS_BUTTON_1_BOTTOM) return RESET_BUTTON;
     if (y >= HS_BUTTON_2_TOP && y <= HS_BUTTON_2_BOTTOM) return LEAVE_BUTTON;
     return NO_BUTTON;
-}
-
-void Click(SAMPLE* menu_beep)
-{
-    Play_Sound(menu_beep, 127, 127, 1000, 0);
 }
 
 // The player is told when the scores could not be stored instead of believing they were.
@@ -59,37 +46,27 @@ void Display_High_Scores()
     bool changed = false;
     ScoreListTYPE score_list;
     score_list.ReadFromFile(SCORES_FILE);
-    SAMPLE* menu_beep = load_sample("sound/menuitem.wav");
-    AnimationTYPE HS_Images;
-    HS_Images.LoadImages("images/hsimages.dat");
-    // Loaded for its palette, which becomes the menu palette; the picture is not shown.
-    BITMAP* title_sprite = Load_Checked_Bmp("images/hstitle.bmp", MenuPal);
-    BITMAP* score_menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    clear(score_menu_buffer);
-    draw_sprite(score_menu_buffer, HS_Images.GetImage(NO_BUTTON), COLUMN_X, COLUMN_Y);
-    draw_sprite(score_menu_buffer, HS_Images.GetImage(PICTURE_IMAGE), PICTURE_X, PICTURE_Y);
+    ButtonScreenTYPE scores_screen("images/hsimages.dat", PICTURE_IMAGE, "images/hstitle.bmp");
+    BITMAP* score_menu_buffer = scores_screen.Buffer();
 
-    PressGateTYPE gate;
-    ScreenCopyTYPE scores_screen;
     bool leaving = false;
     while (!leaving) {
         Input_Poll_Mouse();
         Input_Poll_Keyboard();
         score_list.DisplayList(score_menu_buffer);
-        show_mouse(score_menu_buffer);
-        scores_screen.Show(score_menu_buffer);
+        scores_screen.Show();
 
-        bool ready = gate.Ready();
+        bool ready = scores_screen.Ready();
         if (ready && Input_Key(KEY_ESC)) {
-            Click(menu_beep);
+            scores_screen.Click();
             if (changed) Save_Scores(score_list, score_menu_buffer);
             Input_Clear_Keybuf();
             break;
         }
         int button = High_Score_Button_At(mouse_x, mouse_y);
-        draw_sprite(score_menu_buffer, HS_Images.GetImage(button), COLUMN_X, COLUMN_Y);
+        scores_screen.Light(button);
         if (button != NO_BUTTON && ready && (mouse_b & 1)) {
-            Click(menu_beep);
+            scores_screen.Click();
             if (button == RESET_BUTTON) {
                 if (Confirm(score_menu_buffer, "Reset scores?", 220, 190)) {
                     score_list.ResetList();
@@ -103,19 +80,11 @@ void Display_High_Scores()
                 Input_Clear_Keybuf();
                 leaving = true;
             }
-            // The Enter, Esc or click that answered the box may still be held.
-            gate.Rearm();
-            scores_screen.Forget();  // the box drew on the screen itself
+            scores_screen.Box_Answered();
         }
         if (!leaving) Yield_Pass();
     }
-
-    Release_Sound(menu_beep);
-    fade_out(5);
-    // The pointer comes off the buffer before it goes; the menu shows it on its own again.
-    show_mouse(nullptr);
-    destroy_bitmap(score_menu_buffer);
-    if (title_sprite) destroy_bitmap(title_sprite);
+    scores_screen.Leave();
 }
 
 void Get_High_Score()

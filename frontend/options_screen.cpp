@@ -2,14 +2,10 @@
 
 #include <allegro.h>
 
-#include "assets/animation.h"
-#include "assets/bmp_check.h"
-#include "assets/sound_effects.h"
 #include "core/constants.h"
 #include "core/conversions.h"
-#include "frontend/press_gate.h"
+#include "frontend/button_screen.h"
 #include "frontend/prompts.h"
-#include "frontend/screen_copy.h"
 #include "gameplay/globals.h"
 #include "platform/input.h"
 
@@ -17,11 +13,7 @@ namespace {
 
 enum OptionButton { NO_BUTTON = 0, SOUND_BUTTON = 1, MUSIC_BUTTON = 2, DEFAULTS_BUTTON = 3, LEAVE_BUTTON = 4 };
 
-constexpr int COLUMN_X = 36;
-constexpr int COLUMN_Y = 230;
 constexpr int PICTURE_IMAGE = 5;
-constexpr int PICTURE_X = 22;
-constexpr int PICTURE_Y = 100;
 constexpr int VALUE_X = 320;
 constexpr int SOUND_VALUE_Y = 250;
 constexpr int MUSIC_VALUE_Y = 280;
@@ -48,48 +40,33 @@ int Ask_Volume(BITMAP* draw_buffer, const char* title)
     return volume;
 }
 
-void Click(SAMPLE* menu_beep)
-{
-    Play_Sound(menu_beep, 127, 127, 1000, 0);
-}
-
 } // namespace
 
 void Display_Options()
 {
     Input_Clear_Keybuf();
     set_palette(MenuPal);
-    SAMPLE* menu_beep = load_sample("sound/menuitem.wav");
-    AnimationTYPE Option_Images;
-    Option_Images.LoadImages("images/oimages.dat");
-    // Loaded for its palette, which becomes the menu palette; the picture is not shown.
-    BITMAP* title_sprite = Load_Checked_Bmp("images/otitle.bmp", MenuPal);
-    BITMAP* option_menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    clear(option_menu_buffer);
-    draw_sprite(option_menu_buffer, Option_Images.GetImage(NO_BUTTON), COLUMN_X, COLUMN_Y);
-    draw_sprite(option_menu_buffer, Option_Images.GetImage(PICTURE_IMAGE), PICTURE_X, PICTURE_Y);
+    ButtonScreenTYPE options_screen("images/oimages.dat", PICTURE_IMAGE, "images/otitle.bmp");
+    BITMAP* option_menu_buffer = options_screen.Buffer();
 
-    PressGateTYPE gate;
-    ScreenCopyTYPE options_screen;
     bool leaving = false;
     while (!leaving) {
         Input_Poll_Mouse();
         Input_Poll_Keyboard();
         textout_ex(option_menu_buffer, font, NumToString(sample_vol).c_str(), VALUE_X, SOUND_VALUE_Y, 15, 0);
         textout_ex(option_menu_buffer, font, NumToString(stream_vol).c_str(), VALUE_X, MUSIC_VALUE_Y, 15, 0);
-        show_mouse(option_menu_buffer);
-        options_screen.Show(option_menu_buffer);
+        options_screen.Show();
 
-        bool ready = gate.Ready();
+        bool ready = options_screen.Ready();
         if (ready && Input_Key(KEY_ESC)) {
-            Click(menu_beep);
+            options_screen.Click();
             Input_Clear_Keybuf();
             break;
         }
         int button = Options_Button_At(mouse_x, mouse_y);
-        draw_sprite(option_menu_buffer, Option_Images.GetImage(button), COLUMN_X, COLUMN_Y);
+        options_screen.Light(button);
         if (button != NO_BUTTON && ready && (mouse_b & 1)) {
-            Click(menu_beep);
+            options_screen.Click();
             switch (button) {
             case SOUND_BUTTON:
                 sample_vol = Ask_Volume(option_menu_buffer, "Sound Effects Volume");
@@ -108,17 +85,9 @@ void Display_Options()
                 leaving = true;
                 break;
             }
-            // The Enter, Esc or click that answered the box may still be held.
-            gate.Rearm();
-            options_screen.Forget();  // the box drew on the screen itself
+            options_screen.Box_Answered();
         }
         if (!leaving) Yield_Pass();
     }
-
-    Release_Sound(menu_beep);
-    fade_out(5);
-    // The pointer comes off the buffer before it goes; the menu shows it on its own again.
-    show_mouse(nullptr);
-    destroy_bitmap(option_menu_buffer);
-    if (title_sprite) destroy_bitmap(title_sprite);
+    options_screen.Leave();
 }
