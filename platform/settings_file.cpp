@@ -1,0 +1,102 @@
+#include "platform/settings_file.h"
+
+#include <allegro.h>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/regular_file.h"
+
+namespace {
+
+const char* const SETTINGS_NAME = "stratofire.cfg";
+// A settings file is a few lines; anything bigger is not one.
+const std::size_t MAX_SETTINGS_BYTES = 64 * 1024;
+
+bool Exists(const std::string& path)
+{
+    FileKind kind;
+    std::string ignored;
+    return Read_Regular_File(path.c_str(), ignored, MAX_SETTINGS_BYTES, kind) || kind != FileKind::missing;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const char* space = " \t\r\n";
+    std::size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// Allegro's config state is global: every read works on the file's text in a pushed
+// state of its own, so the library's own allegro.cfg settings are left as they were.
+class ConfigScope
+{
+public:
+    explicit ConfigScope(const std::string& text)
+    {
+        push_config_state();
+        set_config_data(text.data(), static_cast<int>(text.size()));
+    }
+    ~ConfigScope() { pop_config_state(); }
+    ConfigScope(const ConfigScope&) = delete;
+    ConfigScope& operator=(const ConfigScope&) = delete;
+};
+
+} // namespace
+
+std::string Player_Settings_Path()
+{
+    const char* config_home = std::getenv("XDG_CONFIG_HOME");
+    if (config_home && config_home[0] == '/') return std::string(config_home) + "/stratofire/" + SETTINGS_NAME;
+    const char* home = std::getenv("HOME");
+    if (home && home[0]) return std::string(home) + "/.config/stratofire/" + SETTINGS_NAME;
+    return "";
+}
+
+std::string Settings_File_Path()
+{
+    if (Exists(SETTINGS_NAME)) return SETTINGS_NAME;
+    std::string player = Player_Settings_Path();
+    if (!player.empty() && Exists(player)) return player;
+    return "";
+}
+
+SettingsFileTYPE::SettingsFileTYPE(const std::string& path) : myPath(path)
+{
+    FileKind kind;
+    myLoaded = !path.empty() && Read_Regular_File(path.c_str(), myText, MAX_SETTINGS_BYTES, kind);
+}
+
+std::string SettingsFileTYPE::Get(const char* section, const char* name) const
+{
+    if (!myLoaded) return "";
+    ConfigScope scope(myText);
+    const char* value = get_config_string(section, name, nullptr);
+    return value ? value : "";
+}
+
+bool SettingsFileTYPE::Has(const char* section, const char* name) const
+{
+    if (!myLoaded) return false;
+    ConfigScope scope(myText);
+    return get_config_string(section, name, nullptr) != nullptr;
+}
+
+int SettingsFileTYPE::Line_Of(const char* section, const char* name) const
+{
+    std::istringstream lines(myText);
+    std::string line, current;  // lines before any header belong to every section
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string text = Trimmed(line.substr(0, line.find('#')));
+        if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+            current = Trimmed(text.substr(1, text.size() - 2));
+            continue;
+        }
+        std::size_t equals = text.find('=');
+        if (equals == std::string::npos) continue;
+        if (Trimmed(text.substr(0, equals)) == name && (current.empty() || current == section)) return number;
+    }
+    return 0;
+}

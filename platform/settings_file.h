@@ -1,0 +1,48 @@
+#ifndef STRATOFIRE_PLATFORM_SETTINGS_FILE_H
+#define STRATOFIRE_PLATFORM_SETTINGS_FILE_H
+
+// The player's settings file "stratofire.cfg", in Allegro's config-file format
+// (`[section]` headers, `name = value` lines, `#` comment lines; a `#` after a value is
+// part of the value). Without one the game runs
+// exactly as it always has; every setting is an addition.
+//
+// Where it is read from: "stratofire.cfg" beside the game (the folder the game reads
+// its data from, its working directory), else the player's configuration folder,
+// $XDG_CONFIG_HOME/stratofire/ (by default ~/.config/stratofire/). The first one found
+// is the only one read, so a copy run from its own folder keeps to that folder.
+
+#include <string>
+
+// Where the player's configuration folder's settings file would be (it may not exist);
+// empty when neither XDG_CONFIG_HOME nor HOME is set.
+std::string Player_Settings_Path();
+
+// The settings file the game reads: the first existing one of the places above, or empty.
+std::string Settings_File_Path();
+
+class SettingsFileTYPE
+{
+public:
+    SettingsFileTYPE() = default;
+    // Reads `path`; a missing, unreadable or oversized file, or one that is not a
+    // regular file, leaves the settings empty (`Loaded` false).
+    explicit SettingsFileTYPE(const std::string& path);
+
+    bool Loaded() const { return myLoaded; }
+    const std::string& Path() const { return myPath; }
+
+    // The value of `name` in `section` as Allegro reads it, or empty when it is absent.
+    std::string Get(const char* section, const char* name) const;
+    bool Has(const char* section, const char* name) const;
+
+    // The 1-based line of the file that sets `name` in `section` (the first one, since
+    // that is the one Allegro reads), or 0; for messages about a bad value.
+    int Line_Of(const char* section, const char* name) const;
+
+private:
+    std::string myPath;
+    std::string myText;
+    bool myLoaded = false;
+};
+
+#endif

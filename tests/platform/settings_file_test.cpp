@@ -1,0 +1,124 @@
+// The settings file: where it is found, how it is read, and outside files that are not
+// files at all.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/regular_file.h"
+#include "platform/settings_file.h"
+#include "tests/support/headless_allegro.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Runs the test in a scratch folder of its own with HOME and XDG_CONFIG_HOME under
+// control, restoring all three afterwards.
+class SettingsPlace : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Start_Headless_Allegro();
+        old_dir = getcwd(nullptr, 0);
+        folder = Scratch_Path(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder + "/home/.config/stratofire");
+        std::filesystem::create_directories(folder + "/game");
+        ASSERT_EQ(chdir((folder + "/game").c_str()), 0);
+        Keep("HOME");
+        Keep("XDG_CONFIG_HOME");
+        setenv("HOME", (folder + "/home").c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(chdir(old_dir), 0);
+        std::free(old_dir);
+        for (auto& [name, value] : kept) {
+            if (value.first) setenv(name.c_str(), value.second.c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+    void Keep(const char* name)
+    {
+        const char* value = std::getenv(name);
+        kept[name] = {value != nullptr, value ? value : ""};
+    }
+
+    char* old_dir = nullptr;
+    std::string folder;
+    std::map<std::string, std::pair<bool, std::string>> kept;
+};
+
+TEST_F(SettingsPlace, BesideTheGameWinsOverThePlayersFolder)
+{
+    EXPECT_EQ(Settings_File_Path(), "");
+    const std::string player = folder + "/home/.config/stratofire/stratofire.cfg";
+    EXPECT_EQ(Player_Settings_Path(), player);
+    Write(player, "[display]\nscale = 2\n");
+    EXPECT_EQ(Settings_File_Path(), player);
+    Write("stratofire.cfg", "[display]\nscale = 1\n");
+    EXPECT_EQ(Settings_File_Path(), "stratofire.cfg");
+    EXPECT_EQ(SettingsFileTYPE(Settings_File_Path()).Get("display", "scale"), "1");
+}
+
+TEST_F(SettingsPlace, XdgConfigHomeNamesThePlayersFolderWhenAbsolute)
+{
+    setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+    EXPECT_EQ(Player_Settings_Path(), "/somewhere/config/stratofire/stratofire.cfg");
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);  // the XDG rules ignore relative ones
+    EXPECT_EQ(Player_Settings_Path(), folder + "/home/.config/stratofire/stratofire.cfg");
+}
+
+TEST_F(SettingsPlace, AFifoIsNeitherOpenedNorWaitedFor)
+{
+    ASSERT_EQ(mkfifo("stratofire.cfg", 0600), 0);
+    FileKind kind;
+    EXPECT_EQ(Open_Regular_File("stratofire.cfg", kind), -1);
+    EXPECT_EQ(kind, FileKind::not_regular);
+    SettingsFileTYPE settings("stratofire.cfg");
+    EXPECT_FALSE(settings.Loaded());
+    EXPECT_EQ(settings.Get("display", "scale"), "");
+    EXPECT_EQ(Open_Regular_File("no-such-file", kind), -1);
+    EXPECT_EQ(kind, FileKind::missing);
+    EXPECT_EQ(Open_Regular_File(".", kind), -1);
+    EXPECT_EQ(kind, FileKind::not_regular);
+}
+
+TEST_F(SettingsPlace, ValuesAreReadBySectionWithTheirLines)
+{
+    Write("stratofire.cfg",
+          "# display\n"
+          "[display]\n"
+          "mode = window\n"
+          "scale = 3\n"
+          "\n"
+          "[keys]\n"
+          "fire = KEY_SPACE KEY_LCONTROL\n"
+          "fire = KEY_ALT\n");
+    SettingsFileTYPE settings(Settings_File_Path());
+    ASSERT_TRUE(settings.Loaded());
+    EXPECT_EQ(settings.Get("display", "scale"), "3");
+    EXPECT_TRUE(settings.Has("keys", "fire"));
+    EXPECT_FALSE(settings.Has("display", "fire"));
+    EXPECT_EQ(settings.Get("keys", "nothing"), "");
+    EXPECT_EQ(settings.Line_Of("display", "scale"), 4);
+    EXPECT_EQ(settings.Get("keys", "fire"), "KEY_SPACE KEY_LCONTROL");  // the first one counts
+    EXPECT_EQ(settings.Line_Of("keys", "fire"), 7);
+    EXPECT_EQ(settings.Line_Of("keys", "scale"), 0);
+    // The library's own configuration is untouched by the reads.
+    EXPECT_EQ(get_config_string("display", "scale", nullptr), nullptr);
+}
+
+} // namespace
