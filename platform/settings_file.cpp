@@ -1,6 +1,7 @@
 #include "platform/settings_file.h"
 
 #include <allegro.h>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -99,4 +100,17 @@ int SettingsFileTYPE::Line_Of(const char* section, const char* name) const
         if (Trimmed(text.substr(0, equals)) == name && (current.empty() || current == section)) return number;
     }
     return 0;
+}
+
+std::vector<std::string> SettingsFileTYPE::Names_In(const char* section) const
+{
+    std::vector<std::string> names;
+    if (!myLoaded) return names;
+    ConfigScope scope(myText);
+    const char** entries = nullptr;
+    int count = list_config_entries(section, &entries);
+    for (int i = 0; i < count; ++i)
+        if (entries[i] && std::find(names.begin(), names.end(), entries[i]) == names.end()) names.push_back(entries[i]);
+    free_config_entries(&entries);
+    return names;
 }

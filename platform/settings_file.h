@@ -12,6 +12,7 @@
 // is the only one read, so a copy run from its own folder keeps to that folder.
 
 #include <string>
+#include <vector>
 
 // Where the player's configuration folder's settings file would be (it may not exist);
 // empty when neither XDG_CONFIG_HOME nor HOME is set.
@@ -38,6 +39,10 @@ public:
     // The 1-based line of the file that sets `name` in `section` (the first one, since
     // that is the one Allegro reads), or 0; for messages about a bad value.
     int Line_Of(const char* section, const char* name) const;
+
+    // The names set in `section`, each once, in the file's order: for telling the player
+    // about a name the game does not know.
+    std::vector<std::string> Names_In(const char* section) const;
 
 private:
     std::string myPath;
