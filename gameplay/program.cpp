@@ -4,12 +4,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "assets/animation.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/input_actions.h"
+#include "platform/joystick.h"
+#include "platform/settings_file.h"
 
 namespace {
 
@@ -31,6 +35,8 @@ bool Program_Init()
                      allegro_error);
         return false;
     }
+    // Read before the mode is set, so that a bad binding is named on the terminal.
+    Use_Input_Bindings(Read_Input_Bindings(SettingsFileTYPE(Settings_File_Path()), std::cerr));
     if (!Set_Game_Mode()) return false;
     install_keyboard();
     buffer = create_bitmap(SCREEN_W, SCREEN_H);
@@ -42,6 +48,7 @@ bool Program_Init()
     }
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "");
     install_mouse();
+    Joystick_Start();
     return true;
 }
 
