@@ -35,8 +35,12 @@ bool Program_Init()
                      allegro_error);
         return false;
     }
-    // Read before the mode is set, so that a bad binding is named on the terminal.
-    Use_Input_Bindings(Read_Input_Bindings(SettingsFileTYPE(Settings_File_Path()), std::cerr));
+    // Read before the mode is set, so that what is wrong in it is named on the terminal.
+    const SettingsFileTYPE settings(Settings_File_Path());
+    if (!settings.Problem().empty())
+        std::fprintf(stderr, "stratofire: %s %s; the settings in it are left out\n", settings.Path().c_str(),
+                     settings.Problem().c_str());
+    Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
     if (!Set_Game_Mode()) return false;
     install_keyboard();
     buffer = create_bitmap(SCREEN_W, SCREEN_H);

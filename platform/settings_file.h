@@ -25,12 +25,15 @@ class SettingsFileTYPE
 {
 public:
     SettingsFileTYPE() = default;
-    // Reads `path`; a missing, unreadable or oversized file, or one that is not a
-    // regular file, leaves the settings empty (`Loaded` false).
+    // Reads `path`; a missing, unreadable or oversized file, one that is not a regular
+    // file, or one that is not UTF-8 text leaves the settings empty (`Loaded` false).
     explicit SettingsFileTYPE(const std::string& path);
 
     bool Loaded() const { return myLoaded; }
     const std::string& Path() const { return myPath; }
+    // Why a file that is there was not loaded ("is not valid UTF-8 text"), for telling the
+    // player once; empty when it was loaded or there was none.
+    const std::string& Problem() const { return myProblem; }
 
     // The value of `name` in `section` as Allegro reads it, or empty when it is absent.
     std::string Get(const char* section, const char* name) const;
@@ -47,6 +50,7 @@ public:
 private:
     std::string myPath;
     std::string myText;
+    std::string myProblem;
     bool myLoaded = false;
 };
 
