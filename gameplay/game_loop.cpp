@@ -16,6 +16,7 @@
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/input.h"
+#include "platform/input_actions.h"
 
 namespace {
 
@@ -59,6 +60,13 @@ void Release_Attackers(GameLoopTYPE& loop)
         if (loop.rand_attackers == 0) loop.ok_to_add = false;
         else loop.add_group_timer = timer.load();
     }
+}
+
+// The weapon the next shot takes, and the sound that goes with it.
+void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
+{
+    plane_object.SetWeapon(weapon);
+    loop.fire_sound = loop.shoot_sounds[weapon];
 }
 
 // Waits for any key without spinning a core; polling lets a test's input script type it.
@@ -121,7 +129,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
 {
     loop.startTimer = timer.load();
     clear(buffer);
-    Input_Poll_Keyboard();
+    Input_Poll_Actions();
 
     if (enemies->GetNumEnemiesLeft() != 0) {
         Release_Attackers(loop);
@@ -148,26 +156,30 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
         return FrameOutcome::lost;
     }
 
-    if (Input_Key(KEY_ESC)) return FrameOutcome::left;
+    if (Input_Action_Held(ActionEnum::menu)) return FrameOutcome::left;
 
-    const bool left = Input_Key(KEY_LEFT);
-    const bool right = Input_Key(KEY_RIGHT);
+    const bool left = Input_Action_Held(ActionEnum::left);
+    const bool right = Input_Action_Held(ActionEnum::right);
     if (left == right) plane_object.Normalize();
 
-    static const int weapon_keys[NUM_WEAPONS] = {KEY_1, KEY_2, KEY_3, KEY_4};
+    // A gamepad steps through the weapons in their order, stopping at either end; a
+    // weapon key held in the same frame has the last word.
+    const int step = Input_Action_Pressed(ActionEnum::next_weapon) - Input_Action_Pressed(ActionEnum::previous_weapon);
+    const int stepped = plane_object.GetWeapon() + step;
+    if (step != 0 && stepped >= laser && stepped <= torpedo) Choose_Weapon(loop, IntToWeapon(stepped));
+
+    static const ActionEnum weapon_keys[NUM_WEAPONS] = {ActionEnum::laser, ActionEnum::minigun, ActionEnum::plasma,
+                                                        ActionEnum::torpedo};
     static const WeaponEnum weapons[NUM_WEAPONS] = {laser, minigun, plasma, torpedo};
-    for (int i = 0; i < NUM_WEAPONS; ++i) {
-        if (!Input_Key(weapon_keys[i])) continue;
-        plane_object.SetWeapon(weapons[i]);
-        loop.fire_sound = loop.shoot_sounds[weapons[i]];
-    }
+    for (int i = 0; i < NUM_WEAPONS; ++i)
+        if (Input_Action_Held(weapon_keys[i])) Choose_Weapon(loop, weapons[i]);
 
     if (!plane_object.GetDead()) {
-        if (Input_Key(KEY_UP)) plane_object.MoveUp();
-        if (Input_Key(KEY_DOWN)) plane_object.MoveDown();
+        if (Input_Action_Held(ActionEnum::up)) plane_object.MoveUp();
+        if (Input_Action_Held(ActionEnum::down)) plane_object.MoveDown();
         if (left && !right) plane_object.MoveLeft();
         if (right && !left) plane_object.MoveRight();
-        if ((Input_Key(KEY_LCONTROL) || Input_Key(KEY_RCONTROL)) && plane_object.Fire()) {
+        if (Input_Action_Held(ActionEnum::fire) && plane_object.Fire()) {
             // The plane comes back from an explosion with the laser; the sound follows it.
             loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
             Play_Game_Sound(loop.fire_sound);

@@ -4,12 +4,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "assets/animation.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/input_actions.h"
+#include "platform/joystick.h"
+#include "platform/settings_file.h"
 
 namespace {
 
@@ -31,6 +35,12 @@ bool Program_Init()
                      allegro_error);
         return false;
     }
+    // Read before the mode is set, so that what is wrong in it is named on the terminal.
+    const SettingsFileTYPE settings(Settings_File_Path());
+    if (!settings.Problem().empty())
+        std::fprintf(stderr, "stratofire: %s %s; the settings in it are left out\n", settings.Path().c_str(),
+                     settings.Problem().c_str());
+    Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
     if (!Set_Game_Mode()) return false;
     install_keyboard();
     buffer = create_bitmap(SCREEN_W, SCREEN_H);
@@ -42,6 +52,7 @@ bool Program_Init()
     }
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "");
     install_mouse();
+    Joystick_Start();
     return true;
 }
 

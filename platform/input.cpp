@@ -3,6 +3,8 @@
 #include <allegro.h>
 #include <deque>
 
+#include "platform/joystick.h"
+
 namespace {
 
 InputScript input_script;
@@ -19,6 +21,13 @@ void Run_Script()
 void Input_Poll_Keyboard()
 {
     poll_keyboard();
+    Run_Script();
+}
+
+void Input_Poll_Keyboard_And_Joystick()
+{
+    poll_keyboard();
+    Joystick_Poll();
     Run_Script();
 }
 

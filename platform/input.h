@@ -4,7 +4,8 @@
 // Every read of the keyboard and mouse goes through these calls, so that a test can
 // play the part of the player. Without a script they are Allegro's own calls; the held
 // key state and the pointer are Allegro's globals `key`, `mouse_x`, `mouse_y`, `mouse_b`,
-// which a script writes directly.
+// which a script writes directly. So is the joystick's state, `joy` and `num_joysticks`
+// (platform/joystick.h); play reads all three through platform/input_actions.h.
 
 #include <functional>
 
@@ -14,6 +15,9 @@ bool Input_Key(int scancode);        // key[scancode] held
 bool Input_Keypressed();             // keypressed
 int  Input_Readkey();                // readkey
 void Input_Clear_Keybuf();           // clear_keybuf
+
+// poll_keyboard and the joystick's poll, then the script's turn (one poll for the script).
+void Input_Poll_Keyboard_And_Joystick();
 
 // Test seam. While a script is set, every poll calls it (it may change `key`, the mouse
 // globals and queue typed keys), and typed keys come from the script's queue instead of

@@ -12,6 +12,7 @@
 // is the only one read, so a copy run from its own folder keeps to that folder.
 
 #include <string>
+#include <vector>
 
 // Where the player's configuration folder's settings file would be (it may not exist);
 // empty when neither XDG_CONFIG_HOME nor HOME is set.
@@ -24,12 +25,15 @@ class SettingsFileTYPE
 {
 public:
     SettingsFileTYPE() = default;
-    // Reads `path`; a missing, unreadable or oversized file, or one that is not a
-    // regular file, leaves the settings empty (`Loaded` false).
+    // Reads `path`; a missing, unreadable or oversized file, one that is not a regular
+    // file, or one that is not UTF-8 text leaves the settings empty (`Loaded` false).
     explicit SettingsFileTYPE(const std::string& path);
 
     bool Loaded() const { return myLoaded; }
     const std::string& Path() const { return myPath; }
+    // Why a file that is there was not loaded ("is not valid UTF-8 text"), for telling the
+    // player once; empty when it was loaded or there was none.
+    const std::string& Problem() const { return myProblem; }
 
     // The value of `name` in `section` as Allegro reads it, or empty when it is absent.
     std::string Get(const char* section, const char* name) const;
@@ -39,9 +43,14 @@ public:
     // that is the one Allegro reads), or 0; for messages about a bad value.
     int Line_Of(const char* section, const char* name) const;
 
+    // The names set in `section`, each once, in the file's order: for telling the player
+    // about a name the game does not know.
+    std::vector<std::string> Names_In(const char* section) const;
+
 private:
     std::string myPath;
     std::string myText;
+    std::string myProblem;
     bool myLoaded = false;
 };
 

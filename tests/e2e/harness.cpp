@@ -112,7 +112,8 @@ void PlayedGame::Start_Game(const std::string& folder, bool exit_checked)
     ProcessOptions options;
     options.argv = {STRATOFIRE_EXECUTABLE};
     options.working_dir = folder.empty() ? game_folder_ : folder;
-    options.env = {{"DISPLAY", display_->Name()}, {"HOME", home_}};
+    // The player's own settings file, wherever the environment would point the game, stays out.
+    options.env = {{"DISPLAY", display_->Name()}, {"HOME", home_}, {"XDG_CONFIG_HOME", home_ + "/.config"}};
     options.output_file = scratch_ + "/game.log";
 #if defined(__SANITIZE_ADDRESS__)
     if (exit_checked) {

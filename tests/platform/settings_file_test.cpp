@@ -121,4 +121,28 @@ TEST_F(SettingsPlace, ValuesAreReadBySectionWithTheirLines)
     EXPECT_EQ(get_config_string("display", "scale", nullptr), nullptr);
 }
 
+TEST_F(SettingsPlace, TextThatIsNotUtf8IsRefusedWithoutHanging)
+{
+    // The library's config reader loops for ever on the old six-byte form.
+    Write("stratofire.cfg", "[keys]\nfire = KEY_A \xfd\xbd\xbd\xbd\xbd\xbd\n");
+    SettingsFileTYPE six_bytes(Settings_File_Path());
+    EXPECT_FALSE(six_bytes.Loaded());
+    EXPECT_EQ(six_bytes.Problem(), "is not valid UTF-8 text");
+    EXPECT_EQ(six_bytes.Get("keys", "fire"), "");
+    EXPECT_TRUE(six_bytes.Names_In("keys").empty());
+    for (const char* bad : {"\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82", "\x80", "\xff"}) {
+        Write("stratofire.cfg", std::string("[keys]\nfire = ") + bad + "\n");
+        EXPECT_EQ(SettingsFileTYPE("stratofire.cfg").Problem(), "is not valid UTF-8 text") << bad;
+    }
+    // UTF-8 text as it should be is read, a comment with accents and all.
+    Write("stratofire.cfg", "# r\xc3\xa9glages \xe2\x82\xac \xf0\x9f\x8e\xae\n[keys]\nfire = KEY_SPACE\n");
+    SettingsFileTYPE accents(Settings_File_Path());
+    EXPECT_TRUE(accents.Loaded());
+    EXPECT_EQ(accents.Problem(), "");
+    EXPECT_EQ(accents.Get("keys", "fire"), "KEY_SPACE");
+    // A file that is not there is no problem; a folder in its place is.
+    EXPECT_EQ(SettingsFileTYPE("no-such.cfg").Problem(), "");
+    EXPECT_EQ(SettingsFileTYPE(".").Problem(), "is not a regular file");
+}
+
 } // namespace
