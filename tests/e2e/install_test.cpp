@@ -95,6 +95,26 @@ INSTANTIATE_TEST_SUITE_P(, InstalledGames,
                                            InstallCase{"MovedPrefix", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A player's folder that cannot be made is named, and the game goes on to start without it.
+TEST_F(InstalledGame, AScoresFolderThatCannotBeMadeIsNamed)
+{
+    const std::string prefix = Scratch_Folder() + "/prefix";
+    ASSERT_NO_FATAL_FAILURE(Install(prefix));
+    Write_File(Scratch_Folder() + "/not-a-folder", "");
+    ProcessOptions run;
+    run.argv = {prefix + "/games/stratofire"};
+    run.working_dir = Scratch_Folder();
+    run.env = {{"DISPLAY", ":nowhere"}, {"XDG_DATA_HOME", Scratch_Folder() + "/not-a-folder"}};
+    run.output_file = Scratch_Folder() + "/run.log";
+    ExitStatus status = Run_To_End(run, Scaled(20000ms));
+    const std::string said = Read_File(run.output_file);
+    EXPECT_NE(said.find("cannot make the folder " + Scratch_Folder() + "/not-a-folder/stratofire for the high scores"),
+              std::string::npos) << said;
+    // It went on to the display, which is not there.
+    EXPECT_NE(said.find("cannot start the Allegro library"), std::string::npos) << said;
+    EXPECT_TRUE(status.exited && status.code == 1) << status.Describe();
+}
+
 // A second copy on the same scores file is turned away; once the first is killed, the
 // system has let go of its lock and a new copy starts as usual.
 TEST_F(InstalledGame, ASecondCopyOnTheSameScoresIsTurnedAway)
