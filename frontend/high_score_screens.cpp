@@ -7,14 +7,13 @@
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
 #include "objects/plane.h"
+#include "platform/game_places.h"
 #include "platform/input.h"
 #include "scores/score_list.h"
 
 namespace {
 
 enum ScoreButton { NO_BUTTON = 0, RESET_BUTTON = 1, LEAVE_BUTTON = 2 };
-
-const char* const SCORES_FILE = "scores.dat";
 
 constexpr int PICTURE_IMAGE = 3;
 
@@ -34,7 +33,7 @@ int High_Score_Button_At(int x, int y)
 // The player is told when the scores could not be stored instead of believing they were.
 void Save_Scores(const ScoreListTYPE& score_list, BITMAP* draw_buffer)
 {
-    if (!score_list.WriteToFile(SCORES_FILE)) Notice(draw_buffer, "Scores not saved!", 220, 190);
+    if (!score_list.WriteToFile(Scores_File().c_str())) Notice(draw_buffer, "Scores not saved!", 220, 190);
 }
 
 } // namespace
@@ -45,7 +44,7 @@ void Display_High_Scores()
     set_palette(MenuPal);
     bool changed = false;
     ScoreListTYPE score_list;
-    score_list.ReadFromFile(SCORES_FILE);
+    score_list.ReadFromFile(Scores_File().c_str());
     ButtonScreenTYPE scores_screen("images/hsimages.dat", PICTURE_IMAGE, "images/hstitle.bmp");
     BITMAP* score_menu_buffer = scores_screen.Buffer();
 
@@ -92,7 +91,7 @@ void Get_High_Score()
     clear(screen);
     set_palette(MenuPal);
     ScoreListTYPE score_list;
-    score_list.ReadFromFile(SCORES_FILE);
+    score_list.ReadFromFile(Scores_File().c_str());
     const int score = plane_object.GetScore();
     if (score < score_list.Lowest_Score()) return;
 

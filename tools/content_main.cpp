@@ -8,6 +8,7 @@
 #include "tools/aircraft.h"
 #include "tools/countdown.h"
 #include "tools/explosion.h"
+#include "tools/icons.h"
 #include "tools/levels.h"
 #include "tools/menu_pictures.h"
 #include "tools/music_render.h"
@@ -66,12 +67,21 @@ void Write_Levels(content::Output& out)
     out.Text("levels/level_names.dat", content::Level_List(levels));
 }
 
+// The desktop's application icons, in the hicolor theme's folder layout.
+void Write_Icons(content::Output& out)
+{
+    for (int size : content::Icon_Sizes()) {
+        std::string side = std::to_string(size);
+        out.Png("hicolor/" + side + "x" + side + "/apps/stratofire.png", content::Icon_Picture(size));
+    }
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <game folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <game folder> [<icon folder>]\n", argv[0]);
         return 2;
     }
     auto start = std::chrono::steady_clock::now();  // for the report only
@@ -83,8 +93,16 @@ int main(int argc, char** argv)
     Write_Pictures(out);
     Write_Sounds(out);
     Write_Levels(out);
+    bool failed = out.Failed();
+    int files = out.Files_Written();
+    if (argc == 3) {
+        content::Output icons(argv[2]);
+        Write_Icons(icons);
+        failed = failed || icons.Failed();
+        files += icons.Files_Written();
+    }
 
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("stratofire_content: %d files in %.2f s\n", out.Files_Written(), seconds);
-    return out.Failed() ? 1 : 0;
+    std::printf("stratofire_content: %d files in %.2f s\n", files, seconds);
+    return failed ? 1 : 0;
 }

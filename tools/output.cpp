@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tools/bmp_writer.h"
+#include "tools/png_writer.h"
 
 namespace content {
 
@@ -37,6 +38,17 @@ void Output::Text(const std::string& name, const std::string& text)
 void Output::Picture(const std::string& name, const Canvas& canvas)
 {
     if (!Write_Bmp(Path(name), canvas)) {
+        std::fprintf(stderr, "cannot write %s\n", Path(name).c_str());
+        failed_ = true;
+    }
+    ++files_;
+}
+
+void Output::Png(const std::string& name, const Canvas& canvas)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path(), ec);
+    if (ec || !Write_Png(Path(name), canvas)) {
         std::fprintf(stderr, "cannot write %s\n", Path(name).c_str());
         failed_ = true;
     }

@@ -23,6 +23,8 @@ public:
     void Picture(const std::string& name, const Canvas& canvas);
     // Writes each picture as <stem><i>.bmp and the image list file naming them in order.
     void Picture_List(const std::string& list_name, const std::string& stem, const std::vector<Canvas>& pictures);
+    // A PNG of the picture (for the desktop, not the game), its folders made as needed.
+    void Png(const std::string& name, const Canvas& canvas);
     // An image list of pictures written elsewhere.
     void List(const std::string& list_name, const std::vector<std::string>& names);
 

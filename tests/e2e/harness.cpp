@@ -109,14 +109,34 @@ void PlayedGame::TearDown()
 
 void PlayedGame::Start_Game(const std::string& folder, bool exit_checked)
 {
+    GameLaunch launch;
+    launch.folder = folder;
+    launch.exit_checked = exit_checked;
+    Start_Game(launch);
+}
+
+void PlayedGame::Start_Game(const GameLaunch& launch)
+{
+    ProcessOptions options = Launch_Options(launch, "game.log");
+    // The pointer starts in a corner, away from everything the tests compare.
+    display_->MoveMouse(mouse_x_, mouse_y_);
+    game_ = std::make_unique<ChildProcess>(options);
+}
+
+ProcessOptions PlayedGame::Launch_Options(const GameLaunch& launch, const std::string& log_name)
+{
     ProcessOptions options;
-    options.argv = {STRATOFIRE_EXECUTABLE};
-    options.working_dir = folder.empty() ? game_folder_ : folder;
-    // The player's own settings file, wherever the environment would point the game, stays out.
-    options.env = {{"DISPLAY", display_->Name()}, {"HOME", home_}, {"XDG_CONFIG_HOME", home_ + "/.config"}};
-    options.output_file = scratch_ + "/game.log";
+    options.argv = {launch.executable.empty() ? STRATOFIRE_EXECUTABLE : launch.executable};
+    options.working_dir = launch.folder.empty() ? game_folder_ : launch.folder;
+    // The player's own settings and scores, wherever the environment would point the game,
+    // stay out: an empty XDG_DATA_HOME counts as unset.
+    options.env = {{"XDG_CONFIG_HOME", home_ + "/.config"}, {"XDG_DATA_HOME", ""}};
+    for (const auto& [name, value] : launch.env) options.env[name] = value;
+    options.env["DISPLAY"] = display_->Name();
+    options.env["HOME"] = home_;
+    options.output_file = scratch_ + "/" + log_name;
 #if defined(__SANITIZE_ADDRESS__)
-    if (exit_checked) {
+    if (launch.exit_checked) {
         // With a sound device to open, Allegro's ALSA driver module allocates in
         // install_sound and is unloaded at exit, so LeakSanitizer reports those blocks and
         // would make the exit status 1. They are the library's: suppressed by that frame,
@@ -127,12 +147,8 @@ void PlayedGame::Start_Game(const std::string& folder, bool exit_checked)
         options.env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":fast_unwind_on_malloc=0";
         options.env["LSAN_OPTIONS"] = "suppressions=" + scratch_ + "/lsan.supp";
     }
-#else
-    (void)exit_checked;
 #endif
-    // The pointer starts in a corner, away from everything the tests compare.
-    display_->MoveMouse(mouse_x_, mouse_y_);
-    game_ = std::make_unique<ChildProcess>(options);
+    return options;
 }
 
 bool PlayedGame::Wait_For_Window(Millis deadline)

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,6 +52,14 @@ bool Shows_Alone(const Screenshot& shot, int x, int y, const std::string& text);
 // The ten rows of the high-score screen show the table.
 ::testing::AssertionResult Table_Shows(const Screenshot& shot, const ScoreTable& table);
 
+// How a scenario starts the game; by default the built game in the scratch game folder.
+struct GameLaunch {
+    std::string executable;                  // empty: the built executable
+    std::string folder;                      // empty: the scratch game folder
+    std::map<std::string, std::string> env;  // beside DISPLAY and HOME
+    bool exit_checked = false;               // see Start_Game
+};
+
 class PlayedGame : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -63,6 +72,11 @@ protected:
     // Starts the game in `folder` (the scratch game folder by default). `exit_checked`:
     // the test will wait for the program to end by itself and check its status.
     void Start_Game(const std::string& folder = "", bool exit_checked = false);
+    void Start_Game(const GameLaunch& launch);
+    // The game's start as Start_Game makes it, for a second copy a test starts itself.
+    ProcessOptions Launch_Options(const GameLaunch& launch, const std::string& log_name);
+    const std::string& Scratch_Folder() const { return scratch_; }
+    const std::string& Home_Folder() const { return home_; }
     // Waits for the game's window and gives it the focus.
     bool Wait_For_Window(Millis deadline);
     ChildProcess& Game() { return *game_; }

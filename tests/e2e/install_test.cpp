@@ -1,0 +1,145 @@
+// The installed game: run from anywhere, its data found from its executable, the player's
+// scores kept in the player's own folder; and one game at a time on one scores file.
+
+#include <filesystem>
+#include <set>
+
+#include "tests/e2e/harness.h"
+
+using namespace layout;
+namespace fs = std::filesystem;
+
+namespace {
+
+const int RESET_BUTTON_Y = 249, SCORES_LEAVE_Y = 293;
+
+// Every file under `folder`, relative to it.
+std::set<std::string> Files_Under(const std::string& folder)
+{
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files.insert(fs::relative(entry.path(), folder).string());
+    return files;
+}
+
+class InstalledGame : public PlayedGame {
+protected:
+    // Installs the built game into a prefix of the test's own.
+    void Install(const std::string& prefix)
+    {
+        ProcessOptions install;
+        install.argv = {CMAKE_COMMAND, "--install", STRATOFIRE_BUILD_DIR, "--prefix", prefix};
+        install.output_file = Scratch_Folder() + "/install.log";
+        ExitStatus status = Run_To_End(install, 60000ms);
+        ASSERT_TRUE(status.exited && status.code == 0) << status.Describe() << "\n" << Read_File(install.output_file);
+    }
+
+    // Menu, High Scores, Reset, Yes, Leave: the reset table is written when the screen is left.
+    void Reset_The_Scores()
+    {
+        ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+        ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0) << "\n" << Game_Output();
+        ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(3));
+        ASSERT_TRUE(Click(BUTTON_X, RESET_BUTTON_Y, [&](const Screenshot& shot) {
+            return Confirm_Shows(shot, "Reset scores?");
+        })) << "no \"Reset scores?\" box";
+        ASSERT_TRUE(Click(YES_X + 12, BOX_LINE_Y + 4, [&](const Screenshot& shot) {
+            return !Box_Shows(shot, "Reset scores?");
+        })) << "a click on \"Yes\" left the box up";
+        ASSERT_TRUE(Click(BUTTON_X, SCORES_LEAVE_Y, [&](const Screenshot& shot) { return Menu_Shows(shot, 0); },
+                          20000ms))
+            << "the leave button did not lead back to the menu";
+    }
+};
+
+struct InstallCase {
+    const char* name;
+    bool xdg_data_home;   // XDG_DATA_HOME set: the scores go there instead of ~/.local/share
+    bool prefix_moved;    // the installed tree moved elsewhere after installing
+};
+
+class InstalledGames : public InstalledGame, public ::testing::WithParamInterface<InstallCase> {};
+
+TEST_P(InstalledGames, KeepTheScoresInThePlayersFolderAndWriteNothingElse)
+{
+    const InstallCase& c = GetParam();
+    std::string prefix = Scratch_Folder() + "/prefix";
+    ASSERT_NO_FATAL_FAILURE(Install(prefix));
+    if (c.prefix_moved) {
+        fs::rename(prefix, Scratch_Folder() + "/moved");
+        prefix = Scratch_Folder() + "/moved";
+    }
+    const std::string elsewhere = Scratch_Folder() + "/elsewhere";
+    fs::create_directories(elsewhere);
+    GameLaunch launch;
+    launch.executable = prefix + "/games/stratofire";
+    launch.folder = elsewhere;
+    std::string scores_folder = Home_Folder() + "/.local/share/stratofire";
+    if (c.xdg_data_home) {
+        launch.env["XDG_DATA_HOME"] = Scratch_Folder() + "/xdg-data";
+        scores_folder = Scratch_Folder() + "/xdg-data/stratofire";
+    }
+    const std::set<std::string> installed = Files_Under(prefix);
+
+    Start_Game(launch);
+    ASSERT_NO_FATAL_FAILURE(Reset_The_Scores());
+
+    EXPECT_EQ(Read_File(scores_folder + "/scores.dat"), Scores_Text(ScoreTable(10, {"anonymous", 0})));
+    EXPECT_EQ(Files_Under(prefix), installed) << "the game wrote into its installed tree";
+    EXPECT_TRUE(Files_Under(elsewhere).empty()) << "the game wrote into its working directory";
+    EXPECT_TRUE(Game().Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(, InstalledGames,
+                         ::testing::Values(InstallCase{"Home", false, false}, InstallCase{"XdgDataHome", true, false},
+                                           InstallCase{"MovedPrefix", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A player's folder that cannot be made is named, and the game goes on to start without it.
+TEST_F(InstalledGame, AScoresFolderThatCannotBeMadeIsNamed)
+{
+    const std::string prefix = Scratch_Folder() + "/prefix";
+    ASSERT_NO_FATAL_FAILURE(Install(prefix));
+    Write_File(Scratch_Folder() + "/not-a-folder", "");
+    ProcessOptions run;
+    run.argv = {prefix + "/games/stratofire"};
+    run.working_dir = Scratch_Folder();
+    run.env = {{"DISPLAY", ":nowhere"}, {"XDG_DATA_HOME", Scratch_Folder() + "/not-a-folder"}};
+    run.output_file = Scratch_Folder() + "/run.log";
+    ExitStatus status = Run_To_End(run, Scaled(20000ms));
+    const std::string said = Read_File(run.output_file);
+    EXPECT_NE(said.find("cannot make the folder " + Scratch_Folder() + "/not-a-folder/stratofire for the high scores"),
+              std::string::npos) << said;
+    // It went on to the display, which is not there.
+    EXPECT_NE(said.find("cannot start the Allegro library"), std::string::npos) << said;
+    EXPECT_TRUE(status.exited && status.code == 1) << status.Describe();
+}
+
+// A second copy on the same scores file is turned away; once the first is killed, the
+// system has let go of its lock and a new copy starts as usual.
+TEST_F(InstalledGame, ASecondCopyOnTheSameScoresIsTurnedAway)
+{
+    Start_Game();
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+
+    ChildProcess second(Launch_Options(GameLaunch{}, "second.log"));
+    std::optional<ExitStatus> status = second.WaitForExit(Scaled(20000ms));
+    ASSERT_TRUE(status.has_value()) << "the second copy did not end by itself";
+    EXPECT_TRUE(status->exited && status->code == 1) << status->Describe();
+    const std::string said = Read_File(Scratch_Folder() + "/second.log");
+    EXPECT_NE(said.find("Stratofire is already running"), std::string::npos) << said;
+
+    // The first plays on: its menu still answers the pointer.
+    Move_Mouse(ITEM_X, ITEM_Y[1]);
+    EXPECT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
+    EXPECT_FALSE(fs::exists(Scores_File()));
+
+    Game().Kill();
+    Start_Game();
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    Move_Mouse(630, 470);
+    EXPECT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0) << "\n" << Game_Output();
+}
+
+} // namespace
