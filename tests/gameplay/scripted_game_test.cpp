@@ -351,6 +351,34 @@ TEST_F(ScriptedGame, LastLifeLostShowsGameOverUntilAKeyIsPressed)
     destroy_bitmap(last_shown);
 }
 
+// Space fires by default and, unlike Ctrl, repeats into the keyboard buffer while held:
+// the repeats of a key held from play do not end "Game Over"; pressed again, it does.
+TEST_F(ScriptedGame, GameOverWaitsForAFreshPressNotTheRepeatsOfAKeyHeldFromPlay)
+{
+    Start_New_Game();
+    LeaveGame leave{loop_};
+    plane_object.SetNumLives(1);
+    plane_object.SetHealth(-20);
+    key[KEY_SPACE] = 1;
+    key[KEY_LEFT] = 1;
+    long polls_waiting = 0;
+    Set_Input_Script([&](long) {
+        if (GAME_STARTED) return;
+        ++polls_waiting;
+        if (polls_waiting <= 5) {
+            Input_Queue_Key((KEY_SPACE << 8) | ' ');  // held: the keyboard repeats it
+            Input_Queue_Key(KEY_LEFT << 8);
+        } else if (polls_waiting == 6) {
+            key[KEY_SPACE] = 0;                       // let go
+        } else {
+            key[KEY_SPACE] = 1;                       // and pressed again
+            Input_Queue_Key((KEY_SPACE << 8) | ' ');
+        }
+    });
+    EXPECT_EQ(Game_Frame(loop_), FrameOutcome::lost);
+    EXPECT_EQ(polls_waiting, 7);
+}
+
 TEST_F(ScriptedGame, NextGameAfterAFinishedOneStartsFresh)
 {
     folder_->Write_Levels({"3 0 0 0 0 0 0", "0", "0", "0", "0", "0"});
