@@ -10,6 +10,8 @@
 #include "gameplay/globals.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/library_signals.h"
+#include "platform/x_connection.h"
 
 namespace {
 
@@ -26,11 +28,13 @@ bool Set_Game_Mode()
 
 bool Program_Init()
 {
+    End_Quietly_When_The_Display_Goes();
+    const LaunchSignalsTYPE launch_signals;
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
-        std::fprintf(stderr, "stratofire: cannot start the Allegro library (is there a display?): %s\n",
-                     allegro_error);
+        std::fputs(Library_Start_Failure(allegro_error).c_str(), stderr);
         return false;
     }
+    launch_signals.Settle_After_Library_Start();
     if (!Set_Game_Mode()) return false;
     install_keyboard();
     buffer = create_bitmap(SCREEN_W, SCREEN_H);

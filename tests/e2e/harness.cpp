@@ -114,6 +114,7 @@ void PlayedGame::Start_Game(const std::string& folder, bool exit_checked)
     options.working_dir = folder.empty() ? game_folder_ : folder;
     options.env = {{"DISPLAY", display_->Name()}, {"HOME", home_}};
     options.output_file = scratch_ + "/game.log";
+    options.ignored_signals = ignored_at_start_;
 #if defined(__SANITIZE_ADDRESS__)
     if (exit_checked) {
         // With a sound device to open, Allegro's ALSA driver module allocates in

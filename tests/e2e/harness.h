@@ -63,6 +63,8 @@ protected:
     // Starts the game in `folder` (the scratch game folder by default). `exit_checked`:
     // the test will wait for the program to end by itself and check its status.
     void Start_Game(const std::string& folder = "", bool exit_checked = false);
+    // Signals the next Start_Game starts the game with ignored.
+    void Ignore_At_Start(std::vector<int> signals) { ignored_at_start_ = std::move(signals); }
     // Waits for the game's window and gives it the focus.
     bool Wait_For_Window(Millis deadline);
     ChildProcess& Game() { return *game_; }
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<ChildProcess> game_;
     std::unique_ptr<Screenshot> last_;
     std::chrono::steady_clock::time_point last_release_{};
+    std::vector<int> ignored_at_start_;
     int mouse_x_ = 630, mouse_y_ = 470;
     bool nudge_ = false;
 };
