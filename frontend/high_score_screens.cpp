@@ -16,7 +16,8 @@ enum ScoreButton { NO_BUTTON = 0, RESET_BUTTON = 1, LEAVE_BUTTON = 2 };
 
 const char* const SCORES_FILE = "scores.dat";
 
-constexpr int PICTURE_IMAGE = 3;
+constexpr int PICTURE_IMAGE = HIGH_SCORE_PICTURE_IMAGE;
+static_assert(LEAVE_BUTTON < PICTURE_IMAGE, "every button has its picture");
 
 // The ten rows of the table: rank at x 300, rows at y 170 to 350, 8 pixels high.
 constexpr int ROWS_LEFT = 300;
