@@ -6,8 +6,8 @@
 #include "tests/e2e/harness.h"
 
 #include <csignal>
+#include <cstring>
 #include <sstream>
-#include <thread>
 
 using namespace layout;
 
