@@ -14,7 +14,7 @@ int Close(void* userdata)
 
 int Get_Char(void* userdata)
 {
-    return std::fgetc(File_Of(userdata));
+    return getc_unlocked(File_Of(userdata));  // one thread reads a packfile: no locking per byte
 }
 
 int Unget_Char(int c, void* userdata)
