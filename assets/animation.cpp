@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "additional/apstring.h"
 #include "assets/bmp_check.h"
 #include "platform/bad_data.h"
+#include "platform/regular_file.h"
 
 namespace
 {
@@ -66,7 +66,7 @@ void AnimationTYPE::LoadImages(const char* fileName)
 
 void AnimationTYPE::Load(const char* fileName, bool report)
 {
-    std::ifstream list(fileName);
+    RegularFileInTYPE list(fileName);
     long long announced = 0;
     list >> announced;
     if (!list) {
@@ -99,8 +99,8 @@ void AnimationTYPE::Load(const char* fileName, bool report)
                              problem, name.c_str());
                 End_Over_Bad_Data(BadDataEnd::exit_failure);
             }
-            const char* bmp_problem = Bmp_Problem(name.c_str());
-            BITMAP* image = bmp_problem ? nullptr : load_bmp(name.c_str(), myPal);
+            const char* bmp_problem = nullptr;
+            BITMAP* image = Load_Checked_Bmp(name.c_str(), myPal, &bmp_problem);
             if (!image) {
                 Destroy_All(loaded);
                 std::fprintf(stderr, "stratofire: cannot load the image \"%s\" named in \"%s\": the file %s\n",

@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/regular_packfile.h"
+
 namespace {
 
 constexpr int FILE_HEADER_SIZE = 14;
@@ -56,17 +58,13 @@ long long Bytes_Before_Pixels(const BmpHeader& h)
     return FILE_HEADER_SIZE + h.info_size + colours * entry;
 }
 
-} // namespace
-
-const char* Bmp_Problem(const char* path)
+// Reads the header of the open file and rewinds it, so the loader can read it next.
+const char* Header_Problem(FILE* file)
 {
-    FILE* file = std::fopen(path, "rb");
-    if (!file) return "cannot be opened";
     unsigned char bytes[FILE_HEADER_SIZE + WINDOWS_INFO_SIZE] = {};
     size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
     struct stat info;
-    if (stat(path, &info) != 0) return "cannot be opened";
+    if (fstat(fileno(file), &info) != 0 || std::fseek(file, 0, SEEK_SET) != 0) return "cannot be read";
 
     if (got < FILE_HEADER_SIZE + 4 || bytes[0] != 'B' || bytes[1] != 'M') return "is not a BMP file";
     BmpHeader h;
@@ -98,7 +96,44 @@ const char* Bmp_Problem(const char* path)
     return nullptr;
 }
 
-BITMAP* Load_Checked_Bmp(const char* path, RGB* pal)
+// Opened only when it is a regular file: a FIFO would block the open for ever.
+FILE* Open_Picture(const char* path, const char*& problem)
 {
-    return Bmp_Problem(path) ? nullptr : load_bmp(path, pal);
+    FileKind kind;
+    FILE* file = Open_Regular_Stdio(path, kind);
+    if (!file) problem = kind == FileKind::missing ? "cannot be opened" : File_Kind_Problem(kind);
+    return file;
+}
+
+} // namespace
+
+const char* Bmp_Problem(const char* path)
+{
+    const char* problem = nullptr;
+    FILE* file = Open_Picture(path, problem);
+    if (!file) return problem;
+    problem = Header_Problem(file);
+    std::fclose(file);
+    return problem;
+}
+
+BITMAP* Load_Checked_Bmp(const char* path, RGB* pal, const char** why_not)
+{
+    const char* problem = nullptr;
+    BITMAP* image = nullptr;
+    // The loader reads the very file that was checked, never the name again.
+    if (FILE* file = Open_Picture(path, problem)) {
+        problem = Header_Problem(file);
+        if (problem) {
+            std::fclose(file);
+        } else if (PACKFILE* packfile = Packfile_Over(file)) {
+            image = load_bmp_pf(packfile, pal);
+            pack_fclose(packfile);
+            if (!image) problem = "is not a BMP file the loader reads";
+        } else {
+            problem = "cannot be read";
+        }
+    }
+    if (why_not) *why_not = problem;
+    return image;
 }

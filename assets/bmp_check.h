@@ -11,10 +11,12 @@
 // The largest width and height taken, in pixels; the screen is 640 x 480.
 constexpr int MAX_BMP_SIDE = 4096;
 
-// Why the file cannot be handed to Allegro's BMP loader, or null when it can.
+// Why the file cannot be handed to Allegro's BMP loader, or null when it can. Only a
+// regular file is opened at all ("is not a regular file" for a FIFO or a folder).
 const char* Bmp_Problem(const char* path);
 
-// load_bmp for a file Bmp_Problem accepts; null, as for a missing file, for any other.
-BITMAP* Load_Checked_Bmp(const char* path, RGB* pal);
+// load_bmp for a file Bmp_Problem accepts; null, as for a missing file, for any other,
+// with `why_not` (when given) set to what Bmp_Problem says, or to why the loader failed.
+BITMAP* Load_Checked_Bmp(const char* path, RGB* pal, const char** why_not = nullptr);
 
 #endif

@@ -3,6 +3,11 @@
 
 #include <allegro.h>
 
+// load_sample for the game's WAV files, opened only when they are regular files: Allegro
+// opens by name and would block for ever on a FIFO. Null, as for a missing file, for
+// anything it cannot load.
+SAMPLE* Load_Sound(const char* path);
+
 // play_sample for samples that may have failed to load: a missing sound is silence,
 // never a crash (Allegro dereferences the sample it is given).
 inline int Play_Sound(SAMPLE* sample, int volume, int pan, int frequency, int loop)

@@ -52,12 +52,16 @@ constexpr int MAX_NUM_BULLETS = 15;
 constexpr int NUM_HIGH_SCORES = 10;
 constexpr int MAX_NUM_LIVES = 3;
 constexpr int NUM_WEAPONS = 4;
+constexpr int NUM_ENEMY_TYPES = 4;
 constexpr int PLANE_COLLIDE_DAMAGE = 100;
 constexpr int BULLET_PAUSE = 300;            // ticks
 constexpr int DEFAULT_HEALTH = 100;
 constexpr int TOTAL_NUM_STATES = 6;
 constexpr int ENEMY_EXPLODE_STAGES = 26;
 constexpr int PLANE_EXPLODE_STAGES = 26;
+// An explosion shows images 0 to STAGES - 2, one per frame, for the enemies and the plane.
+constexpr int EXPLOSION_IMAGES_NEEDED =
+    (ENEMY_EXPLODE_STAGES > PLANE_EXPLODE_STAGES ? ENEMY_EXPLODE_STAGES : PLANE_EXPLODE_STAGES) - 1;
 constexpr int INIT_ENEMY_Y = -80;
 constexpr int NUM_LEVELS = 6;
 constexpr int NEW_LEVEL_PAUSE = 150;         // frames
@@ -89,11 +93,11 @@ inline constexpr int YBulletVelocities[NUM_WEAPONS] = {10, 15, 10, 5};
 inline constexpr int XBulletVelocities[NUM_WEAPONS] = {0, 0, 0, 0};
 inline constexpr int DamageValues[NUM_WEAPONS] = {5, 10, 20, 40};
 
-// Indexed by EnemyEnum (four types).
-inline constexpr int EnemyLifeValues[4] = {15, 25, 50, 100};
-inline constexpr int KillValues[4] = {20, 50, 75, 100};
-inline constexpr int EnemyWidths[4] = {64, 60, 70, 58};
-inline constexpr int EnemyHeights[4] = {42, 34, 39, 76};
+// Indexed by EnemyEnum.
+inline constexpr int EnemyLifeValues[NUM_ENEMY_TYPES] = {15, 25, 50, 100};
+inline constexpr int KillValues[NUM_ENEMY_TYPES] = {20, 50, 75, 100};
+inline constexpr int EnemyWidths[NUM_ENEMY_TYPES] = {64, 60, 70, 58};
+inline constexpr int EnemyHeights[NUM_ENEMY_TYPES] = {42, 34, 39, 76};
 
 inline constexpr int NumStateStages[7] = {300, 400, 500, 300, 400, 500, 60};
 

@@ -16,7 +16,7 @@ constexpr int PICTURE_Y = 100;
 
 ButtonScreenTYPE::ButtonScreenTYPE(const char* images, int picture_image, const char* title)
 {
-    myBeep = load_sample("sound/menuitem.wav");
+    myBeep = Load_Sound("sound/menuitem.wav");
     myImages.LoadImages(images);
     myTitle = Load_Checked_Bmp(title, MenuPal);
     myBuffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);

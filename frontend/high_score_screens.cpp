@@ -15,7 +15,8 @@ namespace {
 
 enum ScoreButton { NO_BUTTON = 0, RESET_BUTTON = 1, LEAVE_BUTTON = 2 };
 
-constexpr int PICTURE_IMAGE = 3;
+constexpr int PICTURE_IMAGE = HIGH_SCORE_PICTURE_IMAGE;
+static_assert(LEAVE_BUTTON < PICTURE_IMAGE, "every button has its picture");
 
 // The ten rows of the table: rank at x 300, rows at y 170 to 350, 8 pixels high.
 constexpr int ROWS_LEFT = 300;

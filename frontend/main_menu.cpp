@@ -17,10 +17,11 @@
 namespace {
 
 enum MenuItem { NO_ITEM = 0, PLAY_ITEM = 1, OPTIONS_ITEM = 2, SCORES_ITEM = 3, QUIT_ITEM = 4 };
+static_assert(QUIT_ITEM < MENU_ITEM_PICTURES, "every item has its picture");
 
 constexpr int ITEM_IMAGE_X = 70;
 constexpr int ITEM_IMAGE_Y = 0;
-constexpr int SECOND_IMAGE = 5;
+constexpr int SECOND_IMAGE = MENU_SECOND_PICTURE;
 constexpr int SECOND_IMAGE_X = 325;
 constexpr int SECOND_IMAGE_Y = 335;
 constexpr int FADE_SPEED = 5;
@@ -79,9 +80,9 @@ void Active_Menu()
 {
     AnimationTYPE menu_images;
     Menu_Init(menu_images);
-    SAMPLE* menu_bg = load_sample("sound/flight.wav");
+    SAMPLE* menu_bg = Load_Sound("sound/flight.wav");
     Play_Menu_Sound(menu_bg, true);
-    SAMPLE* menu_beep = load_sample("sound/menuitem.wav");
+    SAMPLE* menu_beep = Load_Sound("sound/menuitem.wav");
     bool entering_menu = true;
     LoadStrings(level_names, "levels/level_names.dat");
 
@@ -137,7 +138,7 @@ void Active_Menu()
                     Release_Sound(menu_bg);  // stops the menu music for the game
                     Play_Game();
                     if (!GAME_STARTED) Get_High_Score();  // lost or won, not left with Esc
-                    menu_bg = load_sample("sound/flight.wav");
+                    menu_bg = Load_Sound("sound/flight.wav");
                     Play_Menu_Sound(menu_bg, true);
                 } else if (item == OPTIONS_ITEM) {
                     Display_Options();

@@ -13,7 +13,8 @@ namespace {
 
 enum OptionButton { NO_BUTTON = 0, SOUND_BUTTON = 1, MUSIC_BUTTON = 2, DEFAULTS_BUTTON = 3, LEAVE_BUTTON = 4 };
 
-constexpr int PICTURE_IMAGE = 5;
+constexpr int PICTURE_IMAGE = OPTIONS_PICTURE_IMAGE;
+static_assert(LEAVE_BUTTON < PICTURE_IMAGE, "every button has its picture");
 constexpr int VALUE_X = 320;
 constexpr int SOUND_VALUE_Y = 250;
 constexpr int MUSIC_VALUE_Y = 280;

@@ -1,8 +1,10 @@
 #include "frontend/prompts.h"
 
 #include "core/constants.h"
+#include "frontend/key_repeat.h"
 #include "frontend/press_gate.h"
 #include "frontend/screen_copy.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 
 namespace {
@@ -62,6 +64,7 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
     apstring text;
     int count = 0;
     PressGateTYPE gate;
+    KeyRepeatTYPE backspace;
     ScreenCopyTYPE box_screen;
     const int text_x = xcoord + LABEL_X + text_length(font, query);
 
@@ -78,8 +81,11 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
             Erase_Box(draw_buffer, xcoord, ycoord);
             return text;
         }
-        if (Input_Key(KEY_BACKSPACE)) {
-            if (count > 0) {
+        // One character per press of Backspace, then the keyboard's repeat while it stays down.
+        const bool backspace_held = Input_Key(KEY_BACKSPACE);
+        const bool backspace_acts = backspace.Acts(backspace_held, Clock_Ms());
+        if (backspace_held) {
+            if (backspace_acts && count > 0) {
                 --count;
                 text = text.substr(0, count);
             }

@@ -10,7 +10,8 @@
 
 #include "additional/apstring.h"
 
-// Asks for up to `length` letters (A-Z, a-z) and digits; Backspace deletes, Enter ends.
+// Asks for up to `length` letters (A-Z, a-z) and digits; Backspace deletes one per press
+// and repeats while held, Enter ends.
 // The result may be empty. The prompt cannot be cancelled.
 apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length);
 

@@ -1,10 +1,10 @@
 #include "frontend/string_list.h"
 
-#include <fstream>
+#include "platform/regular_file.h"
 
 void LoadStrings(apvector<apstring>& strings, const char* file_name)
 {
-    std::ifstream in(file_name);
+    RegularFileInTYPE in(file_name);
     int count = 0;
     if (!(in >> count) || count < 0 || count > MAX_STRING_LIST_ENTRIES) {
         // An empty list lets the start-up check name the missing or broken file.

@@ -2,25 +2,51 @@
 
 #include <climits>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "assets/animation.h"
 #include "assets/bmp_check.h"
 #include "core/constants.h"
+#include "frontend/high_score_screens.h"
+#include "frontend/main_menu.h"
+#include "frontend/options_screen.h"
 #include "frontend/string_list.h"
+#include "objects/bullets.h"
+#include "objects/enemy_squadron.h"
+#include "objects/plane.h"
+#include "platform/regular_file.h"
 
 namespace {
 
 const char* const DATA_FOLDERS[] = {"images", "sound", "levels"};
 
-const char* const IMAGE_LISTS[] = {
-    "images/menu.dat",  "images/oimages.dat", "images/hsimages.dat",     "images/plane.dat",
-    "images/bullets.dat", "images/explode.dat", "images/enemy.dat", "images/enemy_bullets.dat",
+// Every image list, with the number of images the code that indexes its bank needs.
+struct ImageList
+{
+    const char* name;
+    int needed;
+    const char* why;
+};
+
+const ImageList IMAGE_LISTS[] = {
+    {"images/menu.dat", MENU_IMAGES_NEEDED, "a picture per menu item and the second picture"},
+    {"images/oimages.dat", OPTIONS_IMAGES_NEEDED, "the button pictures and the side picture"},
+    {"images/hsimages.dat", HIGH_SCORE_IMAGES_NEEDED, "the button pictures and the side picture"},
+    {"images/plane.dat", PLANE_IMAGES_NEEDED, "the plane"},
+    {"images/bullets.dat", SHOT_IMAGES_NEEDED, "one shot per weapon"},
+    {"images/explode.dat", EXPLOSION_IMAGES_NEEDED, "one per stage of an explosion"},
+    {"images/enemy.dat", ENEMY_IMAGES_NEEDED, "one per enemy type"},
+    {"images/enemy_bullets.dat", SHOT_IMAGES_NEEDED, "one shot per weapon"},
 };
 
 const char* const LEVEL_LIST = "levels/level_names.dat";
+
+// List files are a few lines; anything bigger is not one the game wrote.
+const std::size_t MAX_LIST_BYTES = 1 << 20;
 
 bool Is_Folder(const std::string& path)
 {
@@ -28,12 +54,12 @@ bool Is_Folder(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool Is_Readable_File(const std::string& path)
+FileKind Kind_Of(const std::string& path)
 {
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    std::ifstream in(path);
-    return in.good();
+    FileKind kind;
+    int fd = Open_Regular_File(path.c_str(), kind);
+    if (fd >= 0) close(fd);
+    return kind;
 }
 
 std::string Quoted(const std::string& text)
@@ -41,70 +67,150 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-// The list files start with a count read by stream extraction, as the loaders read it.
-bool Read_Count(std::ifstream& in, int& count)
+std::string Plural(int count, const char* thing)
 {
-    return static_cast<bool>(in >> count) && count >= 0;
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
-void Check_List_File(const std::string& name, std::string& problems)
+// A list file read whole: its count, read by stream extraction as the loaders read it,
+// and the words after it, each with the line it stands on.
+struct ListFile
 {
-    if (!Is_Readable_File(name)) {
-        problems += "  missing file " + Quoted(name) + "\n";
-        return;
-    }
-    std::ifstream in(name);
     int count = 0;
-    if (!Read_Count(in, count)) {
-        problems += "  " + Quoted(name) + " does not start with a count of 0 or more\n";
-        return;
+    std::vector<std::string> words;
+    std::vector<int> word_lines;  // 0-based
+    std::vector<std::string> lines;
+};
+
+bool Is_Space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// False with a line in `problems` when the file cannot be read or has no count of 0 or more.
+bool Read_List(const std::string& name, ListFile& list, std::string& problems)
+{
+    std::string text;
+    FileKind kind;
+    if (!Read_Regular_File(name.c_str(), text, MAX_LIST_BYTES, kind)) {
+        if (kind == FileKind::missing) problems += "  missing file " + Quoted(name) + "\n";
+        else problems += "  " + Quoted(name) + " " + File_Kind_Problem(kind) + "\n";
+        return false;
     }
+    std::istringstream in(text);
+    if (!(in >> list.count) || list.count < 0) {
+        problems += "  " + Quoted(name) + " does not start with a count of 0 or more\n";
+        return false;
+    }
+    const std::size_t at_words = in.eof() ? text.size() : static_cast<std::size_t>(in.tellg());
+    std::size_t at = at_words;
+    int line = 0;
+    for (std::size_t i = 0; i < at_words; ++i)
+        if (text[i] == '\n') ++line;
+    while (at < text.size()) {
+        if (Is_Space(text[at])) {
+            if (text[at++] == '\n') ++line;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !Is_Space(text[end])) ++end;
+        list.words.push_back(text.substr(at, end - at));
+        list.word_lines.push_back(line);
+        at = end;
+    }
+    std::istringstream lines(text);
+    for (std::string each; std::getline(lines, each);) {
+        const std::size_t first = each.find_first_not_of(" \t\r");
+        list.lines.push_back(first == std::string::npos ? "" : each.substr(first, each.find_last_not_of(" \t\r") - first + 1));
+    }
+    return true;
+}
+
+bool Line_Holds_More_Than_One_Word(const ListFile& list, int line)
+{
+    int words = 0;
+    for (int each : list.word_lines)
+        if (each == line) ++words;
+    return words > 1;
+}
+
+void Check_Image_List(const ImageList& wanted, std::string& problems)
+{
+    const std::string name = wanted.name;
+    ListFile list;
+    if (!Read_List(name, list, problems)) return;
+    if (list.count < wanted.needed)
+        problems += "  " + Quoted(name) + " lists " + Plural(list.count, "image") + "; the game needs " +
+                    std::to_string(wanted.needed) + " (" + wanted.why + ")\n";
+
     // The image loader ends the game on an image it cannot load: check them all now,
     // with the loader's own tests of the names and of each file's header.
-    std::string image;
-    int named = 0;
-    while (named < count && in >> image) {
-        ++named;
-        if (const char* problem = Image_Name_Problem(image.c_str()))
+    const int named = list.count < static_cast<int>(list.words.size()) ? list.count : static_cast<int>(list.words.size());
+    int line_reported = -1;
+    for (int i = 0; i < named; ++i) {
+        const std::string& image = list.words[static_cast<std::size_t>(i)];
+        const int line = list.word_lines[static_cast<std::size_t>(i)];
+        if (line == line_reported) continue;
+        const char* problem = Image_Name_Problem(image.c_str());
+        if (problem) {
             problems += "  an image name in " + Quoted(name) + " " + problem + ": " + Quoted(image.substr(0, 40)) + "\n";
-        else if (!Is_Readable_File(image))
+            continue;
+        }
+        const FileKind kind = Kind_Of(image);
+        if (kind == FileKind::regular) {
+            if (const char* bmp_problem = Bmp_Problem(image.c_str()))
+                problems += "  the image " + Quoted(image) + " (named in " + Quoted(name) + ") " + bmp_problem + "\n";
+            continue;
+        }
+        if (kind != FileKind::missing) {
+            problems += "  the image " + Quoted(image) + " (named in " + Quoted(name) + ") " + File_Kind_Problem(kind) + "\n";
+            continue;
+        }
+        if (!Line_Holds_More_Than_One_Word(list, line)) {
             problems += "  missing image " + Quoted(image) + " (named in " + Quoted(name) + ")\n";
-        else if (const char* problem = Bmp_Problem(image.c_str()))
-            problems += "  the image " + Quoted(image) + " (named in " + Quoted(name) + ") " + problem + "\n";
+            continue;
+        }
+        // Names end at white space: a name with a space in it reads as several.
+        const std::string& written = list.lines[static_cast<std::size_t>(line)];
+        const std::string where = "line " + std::to_string(line + 1) + " of " + Quoted(name);
+        if (Kind_Of(written) == FileKind::regular) {
+            problems += "  the image name " + Quoted(written) + " on " + where +
+                        " holds a space, which ends a name in a list: rename the picture without one\n";
+            line_reported = line;
+        } else {
+            problems += "  missing image " + Quoted(image) + " (named on " + where + ", which reads " +
+                        Quoted(written) + ")\n";
+        }
     }
-    if (named < count)
+    if (named < list.count)
         problems += "  " + Quoted(name) + " names " + std::to_string(named) + " of the " +
-                    std::to_string(count) + " images it announces\n";
+                    std::to_string(list.count) + " images it announces\n";
 }
 
 // Only the six levels a game plays are needed; entries past them are never read.
 void Check_Level_List(std::string& problems)
 {
-    if (!Is_Readable_File(LEVEL_LIST)) {
-        problems += "  missing file " + Quoted(LEVEL_LIST) + "\n";
-        return;
-    }
-    std::ifstream in(LEVEL_LIST);
-    int count = 0;
-    if (!Read_Count(in, count)) {
-        problems += "  " + Quoted(LEVEL_LIST) + " does not start with a count of 0 or more\n";
-        return;
-    }
-    if (count > MAX_STRING_LIST_ENTRIES) {
-        problems += "  " + Quoted(LEVEL_LIST) + " announces " + std::to_string(count) +
+    ListFile list;
+    if (!Read_List(LEVEL_LIST, list, problems)) return;
+    if (list.count > MAX_STRING_LIST_ENTRIES) {
+        problems += "  " + Quoted(LEVEL_LIST) + " announces " + std::to_string(list.count) +
                     " level files, more than a list can hold (" + std::to_string(MAX_STRING_LIST_ENTRIES) + ")\n";
         return;
     }
     int named = 0;
-    std::string level;
-    while (named < count && named < NUM_LEVELS && in >> level) {
+    for (const std::string& level : list.words) {
+        if (named == list.count || named == NUM_LEVELS) break;
         ++named;
-        if (!Is_Readable_File(level))
+        const FileKind kind = Kind_Of(level);
+        if (kind == FileKind::missing)
             problems += "  missing level file " + Quoted(level) + " (named in " + Quoted(LEVEL_LIST) + ")\n";
+        else if (kind != FileKind::regular)
+            problems += "  the level file " + Quoted(level) + " (named in " + Quoted(LEVEL_LIST) + ") " +
+                        File_Kind_Problem(kind) + "\n";
     }
     if (named < NUM_LEVELS)
-        problems += "  " + Quoted(LEVEL_LIST) + " names " + std::to_string(named) + " level file" +
-                    (named == 1 ? "" : "s") + "; the game needs " + std::to_string(NUM_LEVELS) + "\n";
+        problems += "  " + Quoted(LEVEL_LIST) + " names " + Plural(named, "level file") + "; the game needs " +
+                    std::to_string(NUM_LEVELS) + "\n";
 }
 
 std::string Current_Folder()
@@ -124,6 +230,13 @@ std::string Program_Folder()
     return slash == std::string::npos ? std::string() : exe.substr(0, slash == 0 ? 1 : slash);
 }
 
+bool Same_Folder(const std::string& a, const std::string& b)
+{
+    struct stat first, second;
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 } // namespace
 
 std::string Check_Game_Data()
@@ -138,15 +251,23 @@ std::string Check_Game_Data()
         if (std::string(folder) == "levels") levels = false;
     }
     if (images)
-        for (const char* list : IMAGE_LISTS) Check_List_File(list, problems);
+        for (const ImageList& list : IMAGE_LISTS) Check_Image_List(list, problems);
     if (levels) Check_Level_List(problems);
     if (problems.empty()) return problems;
 
     std::string message = "stratofire: the game's data is missing or incomplete:\n" + problems;
+    const std::string program_folder = Program_Folder();
+    const std::string current_folder = Current_Folder();
+    if (!program_folder.empty() && Same_Folder(program_folder, ".")) {
+        // Running from the right place already: telling the player to go there helps nothing.
+        message += "This is the game's own folder (" + current_folder +
+                   "), so the files above were removed or changed since the build made them; "
+                   "building the game again makes them afresh.\n";
+        return message;
+    }
     message += "Run stratofire from the folder that holds images/, sound/ and levels/";
-    std::string program_folder = Program_Folder();
     if (!program_folder.empty()) message += " (" + program_folder + ")";
-    message += "; the current folder is " + Current_Folder() + ".\n";
+    message += "; the current folder is " + current_folder + ".\n";
     return message;
 }
 

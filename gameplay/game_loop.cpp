@@ -102,7 +102,7 @@ void Show_Game_Over()
 {
     Input_Clear_Keybuf();
     GAME_STARTED = false;
-    SAMPLE* game_over = load_sample("sound/gameover.wav");
+    SAMPLE* game_over = Load_Sound("sound/gameover.wav");
     Play_Game_Sound(game_over);
     textout_centre_ex(screen, font, "Game Over", 320, 240, 15, 0);
     Input_Clear_Keybuf();
@@ -129,13 +129,13 @@ GameLoopTYPE::GameLoopTYPE()
 
 void Game_Loop_Enter(GameLoopTYPE& loop)
 {
-    loop.bullet_strike = load_sample("sound/bullethit.wav");
-    loop.enemy_explode = load_sample("sound/enemydie.wav");
-    loop.die_sound = load_sample("sound/die.wav");
-    loop.shoot_sounds[laser] = load_sample("sound/laser.wav");
-    loop.shoot_sounds[minigun] = load_sample("sound/minigun.wav");
-    loop.shoot_sounds[plasma] = load_sample("sound/plasma.wav");
-    loop.shoot_sounds[torpedo] = load_sample("sound/torpedo.wav");
+    loop.bullet_strike = Load_Sound("sound/bullethit.wav");
+    loop.enemy_explode = Load_Sound("sound/enemydie.wav");
+    loop.die_sound = Load_Sound("sound/die.wav");
+    loop.shoot_sounds[laser] = Load_Sound("sound/laser.wav");
+    loop.shoot_sounds[minigun] = Load_Sound("sound/minigun.wav");
+    loop.shoot_sounds[plasma] = Load_Sound("sound/plasma.wav");
+    loop.shoot_sounds[torpedo] = Load_Sound("sound/torpedo.wav");
 
     if (GAME_STARTED) set_palette(GamePal);
     else Game_Init();

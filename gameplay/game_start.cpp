@@ -125,7 +125,7 @@ void Begin_Game()
         "sound/go.wav", "sound/one.wav", "sound/two.wav", "sound/three.wav"};
     Release_Count_Down_Sounds();
     int sound_counter = 3;
-    for (int i = 0; i < NUM_COUNT_DOWN_SOUNDS; ++i) count_down_sounds[i].sample = load_sample(begin_sound_files[i]);
+    for (int i = 0; i < NUM_COUNT_DOWN_SOUNDS; ++i) count_down_sounds[i].sample = Load_Sound(begin_sound_files[i]);
 
     int startTimer = 0;
     int intro_counter = BEGIN_GAME_PAUSE;

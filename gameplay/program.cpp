@@ -13,7 +13,9 @@
 #include "objects/plane.h"
 #include "platform/input_actions.h"
 #include "platform/joystick.h"
+#include "platform/library_signals.h"
 #include "platform/settings_file.h"
+#include "platform/x_connection.h"
 
 namespace {
 
@@ -30,11 +32,13 @@ bool Set_Game_Mode()
 
 bool Program_Init()
 {
+    End_Quietly_When_The_Display_Goes();
+    const LaunchSignalsTYPE launch_signals;
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
-        std::fprintf(stderr, "stratofire: cannot start the Allegro library (is there a display?): %s\n",
-                     allegro_error);
+        std::fputs(Library_Start_Failure(allegro_error).c_str(), stderr);
         return false;
     }
+    launch_signals.Settle_After_Library_Start();
     // Read before the mode is set, so that what is wrong in it is named on the terminal.
     const SettingsFileTYPE settings(Settings_File_Path());
     if (!settings.Problem().empty())

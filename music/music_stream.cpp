@@ -8,6 +8,7 @@
 #include "core/constants.h"
 #include "gameplay/globals.h"
 #include "platform/dpmi.h"
+#include "platform/regular_file.h"
 
 WFXSTREAM wfx = {};
 AUDIOSTREAM* stream = nullptr;
@@ -94,7 +95,9 @@ void stream_select_mfx(const char* name)
     Stop_Music_Stream();
     Close_Music_File();
 
-    FILE* file = std::fopen(name, "rb");
+    // Only a regular file: a FIFO in its place would block here for ever.
+    FileKind kind;
+    FILE* file = Open_Regular_Stdio(name, kind);
     {
         std::lock_guard<std::mutex> hold(stream_lock);
         stream_file = file;

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
 
 #include "core/conversions.h"
 #include "platform/bad_data.h"
+#include "platform/regular_file.h"
 
 namespace
 {
@@ -64,7 +64,8 @@ void EnemyTYPE::LoadEnemies(const char* level_file, const char* sprite_file, con
     enemy_images.LoadImages(sprite_file);
     enemy_bullets.LoadWeapon(bullet_file);
 
-    std::ifstream level(level_file);
+    // Anything but a regular file (a FIFO would block for ever) reads as a missing one.
+    RegularFileInTYPE level(level_file);
     long long announced = 0;
     if (!(level >> announced)) announced = 0;
     // A negative count is outside the format: read it as an empty level, which ends at once.
@@ -100,7 +101,6 @@ void EnemyTYPE::LoadEnemies(const char* level_file, const char* sprite_file, con
         std::fprintf(stderr, "stratofire: not enough memory for the %d enemies of \"%s\"\n", count, level_file);
         End_Over_Bad_Data(BadDataEnd::exit_failure);
     }
-    level.close();
 
     myEnemyMasks.resize(enemy_images.Length());
     init_sp_bb(myEnemyMasks);

@@ -11,6 +11,9 @@
 #include "core/constants.h"
 #include "objects/bullets.h"
 
+// The enemy image list holds one image per enemy type, in EnemyEnum order.
+constexpr int ENEMY_IMAGES_NEEDED = NUM_ENEMY_TYPES;
+
 // One enemy of a level. It waits unseen until launched, attacks, and either leaves the
 // screen (and waits again) or is destroyed, explodes and is removed.
 struct EnemyNodeTYPE

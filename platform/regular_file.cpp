@@ -1,6 +1,7 @@
 #include "platform/regular_file.h"
 
 #include <cerrno>
+#include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,4 +48,44 @@ bool Read_Regular_File(const char* path, std::string& contents, std::size_t limi
     }
     close(fd);
     return true;
+}
+
+FILE* Open_Regular_Stdio(const char* path, FileKind& kind)
+{
+    int fd = Open_Regular_File(path, kind);
+    if (fd < 0) return nullptr;
+    FILE* file = fdopen(fd, "rb");
+    if (!file) {
+        close(fd);
+        kind = FileKind::unreadable;
+    }
+    return file;
+}
+
+const char* File_Kind_Problem(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::regular: return "";
+    case FileKind::missing: return "is missing";
+    case FileKind::not_regular: return "is not a regular file";
+    case FileKind::unreadable: break;
+    }
+    return "cannot be read";
+}
+
+RegularFileInTYPE::RegularFileInTYPE(const char* path) : std::istream(nullptr)
+{
+    int fd = Open_Regular_File(path, myKind);
+    if (fd >= 0) {
+        // The buffer owns the descriptor from here and closes it.
+        myBuffer = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::in);
+        rdbuf(myBuffer.get());
+    } else {
+        setstate(std::ios::failbit);
+    }
+}
+
+RegularFileInTYPE::~RegularFileInTYPE()
+{
+    rdbuf(nullptr);
 }

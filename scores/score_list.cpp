@@ -1,19 +1,48 @@
 #include "scores/score_list.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/constants.h"
 #include "core/conversions.h"
+#include "platform/regular_file.h"
 
 namespace {
 
 // The name column runs from x 328 to the score column at 430: room for 12 glyphs of 8 pixels.
 // Longer names, which only a hand-edited file holds, are kept whole but drawn cut.
 constexpr int NAME_COLUMN_CHARS = 12;
+
+// Ten short lines; a file far bigger than that is not one the game wrote.
+const std::size_t MAX_SCORES_BYTES = 1 << 20;
+
+// The file as it is now, kept as <name>.bak in place of any older one: a hard link, so
+// nothing is copied; where the file system has none, a copy. False when neither worked
+// (the file is then not written over). Nothing there, nothing to keep.
+bool Keep_Backup(const char* file_name)
+{
+    struct stat info;
+    if (lstat(file_name, &info) != 0) return errno == ENOENT;
+    const std::string backup = std::string(file_name) + ".bak";
+    if (unlink(backup.c_str()) != 0 && errno != ENOENT) return false;
+    if (link(file_name, backup.c_str()) == 0) return true;
+
+    std::string text;
+    FileKind kind;
+    if (!Read_Regular_File(file_name, text, MAX_SCORES_BYTES, kind)) return false;
+    int fd = open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool kept = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0;
+    if (close(fd) != 0) kept = false;
+    if (!kept) unlink(backup.c_str());
+    return kept;
+}
 
 bool Write_Table(FILE* file, const apvector<ScoreListTYPE::ScoreTYPE>& list)
 {
@@ -43,30 +72,71 @@ void ScoreListTYPE::ResetList()
 
 void ScoreListTYPE::ReadFromFile(const char* file_name)
 {
-    std::ifstream in(file_name);
-    for (int k = 0; k < NUM_HIGH_SCORES; ++k) {
+    std::string text;
+    FileKind kind;
+    if (!Read_Regular_File(file_name, text, MAX_SCORES_BYTES, kind)) {
+        // A missing file holds nothing to lose; anything else there may hold scores.
+        myFileNotWhole = kind != FileKind::missing;
+        return;
+    }
+    myFileNotWhole = false;
+    std::istringstream in(text);
+    int k = 0;
+    while (k < NUM_HIGH_SCORES) {
+        if ((in >> std::ws).eof()) return;
+        const std::size_t name_at = static_cast<std::size_t>(in.tellg());
+        const std::size_t line_end = text.find('\n', name_at);
+        const std::size_t next_line = line_end == std::string::npos ? text.size() : line_end + 1;
         // Read into temporaries: a failed read must not touch the entry (stream extraction
         // of an int stores 0 or a limit when it fails).
         apstring name;
-        if (!(in >> name) || name.length() == 0) return;  // a word that starts with a NUL byte is no name
-        list[k].name = name;
-        int score;
-        if (!(in >> score)) return;
-        list[k].score = score;
+        in >> name;
+        if (name.length() > 0) {  // a word that starts with a NUL byte is no name
+            list[k].name = name;
+            int score;
+            if (in >> score) {
+                list[k++].score = score;
+                continue;
+            }
+            ++k;
+        }
+        myFileNotWhole = true;
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(next_line));
     }
+    // Entries past the tenth are not kept.
+    if (!(in >> std::ws).eof()) myFileNotWhole = true;
 }
 
 bool ScoreListTYPE::WriteToFile(const char* file_name) const
 {
-    std::string temp_name = std::string(file_name) + ".tmp";
-    FILE* temp = std::fopen(temp_name.c_str(), "wb");
-    if (!temp) return false;
+    if (myFileNotWhole && !Keep_Backup(file_name)) return false;
+
+    // Whatever already lies at the temporary name (a leftover of a crash, a link planted
+    // there) is taken away, never followed or written into: the file is created afresh,
+    // exclusively. A folder there cannot be taken away, and the save fails.
+    const std::string temp_name = std::string(file_name) + ".tmp";
+    if (unlink(temp_name.c_str()) != 0 && errno != ENOENT) return false;
+    int fd = open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat ours;
+    FILE* temp = fstat(fd, &ours) == 0 ? fdopen(fd, "wb") : nullptr;
+    if (!temp) {
+        close(fd);
+        std::remove(temp_name.c_str());
+        return false;
+    }
 
     bool written = Write_Table(temp, list);
     if (std::fclose(temp) != 0) written = false;
-    if (written && std::rename(temp_name.c_str(), file_name) == 0) return true;
+    // Renamed, or taken away, only while the name still holds this very file (another copy
+    // of the game saving at the same moment would have replaced it).
+    struct stat there;
+    const bool still_ours = lstat(temp_name.c_str(), &there) == 0 && there.st_dev == ours.st_dev &&
+                            there.st_ino == ours.st_ino;
+    if (written && still_ours && std::rename(temp_name.c_str(), file_name) == 0) return true;
 
-    std::remove(temp_name.c_str());
+    if (still_ours) std::remove(temp_name.c_str());
     return false;
 }
 

@@ -26,13 +26,17 @@ public:
     // Every entry back to "anonymous" with 0.
     void ResetList();
 
-    // Reads entries in file order from index 0, up to ten, stopping at the first one that
-    // cannot be read whole; what was not read keeps its value. A missing file reads nothing.
+    // Reads entries in file order from index 0, up to ten; what was not read keeps its
+    // value. An entry whose score cannot be read keeps its name (as one cut off at the end
+    // of the file does) and reading goes on at the next line, so a bad line costs at most
+    // itself. A missing file reads nothing; only a regular file is read at all.
     void ReadFromFile(const char* file_name);
 
-    // Writes the table to a temporary file beside `file_name` and renames it over it, so
-    // the old table stays whole until the new one is. False when anything failed, and the
-    // old file is then as it was.
+    // Writes the table to a temporary file created afresh beside `file_name` and renames
+    // it over it, so the old table stays whole until the new one is. When the last read
+    // could not take the whole file (a bad line, more than ten entries, not a regular
+    // file, unreadable), that file is first kept as `file_name`.bak. False when anything
+    // failed, and the old file is then as it was.
     bool WriteToFile(const char* file_name) const;
 
     // Ten rows of rank, name and score, from y = 170 down in steps of 20.
@@ -49,6 +53,7 @@ public:
 
 private:
     apvector<ScoreTYPE> list;
+    bool myFileNotWhole = false;  // the last read left part of the file out
 };
 
 #endif

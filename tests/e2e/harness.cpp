@@ -82,7 +82,7 @@ void PlayedGame::TearDown()
 {
     // A memory error or undefined behaviour reported by a sanitized game fails any scenario.
     std::string output = Game_Output();
-    for (const char* report : {"ERROR: AddressSanitizer", "runtime error:"})
+    for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
         if (output.find(report) != std::string::npos) ADD_FAILURE() << "the game reported \"" << report << "\"";
 
     bool failed = Test_Failed();
@@ -135,17 +135,16 @@ ProcessOptions PlayedGame::Launch_Options(const GameLaunch& launch, const std::s
     options.env["DISPLAY"] = display_->Name();
     options.env["HOME"] = home_;
     options.output_file = scratch_ + "/" + log_name;
+    options.ignored_signals = ignored_at_start_;
 #if defined(__SANITIZE_ADDRESS__)
     if (launch.exit_checked) {
-        // With a sound device to open, Allegro's ALSA driver module allocates in
-        // install_sound and is unloaded at exit, so LeakSanitizer reports those blocks and
-        // would make the exit status 1. They are the library's: suppressed by that frame,
-        // which only the full unwinder sees through the module. It slows every allocation,
-        // so it is used only where the test waits for the program to end by itself.
-        Write_File(scratch_ + "/lsan.supp", "leak:install_sound\n");
+        // Allegro's sound driver leaves a few blocks behind at exit, which LeakSanitizer
+        // would report and turn into exit status 1: the shared suppressions name exactly
+        // those. Seeing through the driver module's frames needs the slow unwinder, which
+        // slows every allocation, so it is used only where the test checks how the run ends.
         const char* asan = std::getenv("ASAN_OPTIONS");
         options.env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":fast_unwind_on_malloc=0";
-        options.env["LSAN_OPTIONS"] = "suppressions=" + scratch_ + "/lsan.supp";
+        options.env["LSAN_OPTIONS"] = std::string("suppressions=") + STRATOFIRE_SOURCE_DIR + "/tests/support/lsan.supp";
     }
 #endif
     return options;

@@ -77,6 +77,8 @@ protected:
     ProcessOptions Launch_Options(const GameLaunch& launch, const std::string& log_name);
     const std::string& Scratch_Folder() const { return scratch_; }
     const std::string& Home_Folder() const { return home_; }
+    // Signals the next Start_Game starts the game with ignored.
+    void Ignore_At_Start(std::vector<int> signals) { ignored_at_start_ = std::move(signals); }
     // Waits for the game's window and gives it the focus.
     bool Wait_For_Window(Millis deadline);
     ChildProcess& Game() { return *game_; }
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<ChildProcess> game_;
     std::unique_ptr<Screenshot> last_;
     std::chrono::steady_clock::time_point last_release_{};
+    std::vector<int> ignored_at_start_;
     int mouse_x_ = 630, mouse_y_ = 470;
     bool nudge_ = false;
 };

@@ -17,7 +17,9 @@ extern char** environ;
 std::string ExitStatus::Describe() const
 {
     if (exited) return "exited with status " + std::to_string(code);
-    if (signal) return std::string("killed by signal ") + std::to_string(signal) + " (" + strsignal(signal) + ")";
+    if (signal)
+        return std::string("killed by signal ") + std::to_string(signal) + " (" + strsignal(signal) + ")" +
+               (core_dumped ? ", core dumped" : "");
     return "still running";
 }
 
@@ -56,6 +58,7 @@ ChildProcess::ChildProcess(const ProcessOptions& options)
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != options.pass_fd) close(fd);
         if (!options.working_dir.empty() && chdir(options.working_dir.c_str()) != 0) _exit(126);
+        for (int number : options.ignored_signals) signal(number, SIG_IGN);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -78,6 +81,7 @@ bool ChildProcess::Reap(bool block)
         status.code = WEXITSTATUS(raw);
     } else if (WIFSIGNALED(raw)) {
         status.signal = WTERMSIG(raw);
+        status.core_dumped = WCOREDUMP(raw);
     }
     status_ = status;
     return true;

@@ -17,6 +17,7 @@ struct ProcessOptions {
     std::map<std::string, std::string> env;    // added to (or replacing in) the test's environment
     std::string output_file;                   // stdout and stderr; empty: /dev/null
     int pass_fd = -1;                          // a descriptor the child keeps open
+    std::vector<int> ignored_signals;          // started with these ignored, as a shell's `&` does
 };
 
 // How a process ended.
@@ -24,6 +25,7 @@ struct ExitStatus {
     bool exited = false;     // ended by returning from main or exit()
     int code = -1;           // its status, when exited
     int signal = 0;          // the signal that ended it, otherwise
+    bool core_dumped = false;
     std::string Describe() const;
 };
 

@@ -58,21 +58,42 @@ TEST_F(PromptTest, GetTextStopsAtTheLengthLimit)
     EXPECT_EQ(Ask_Text(3), "abc");
 }
 
-TEST_F(PromptTest, BackspaceRemovesOneCharacterPerPassAndNothingWhenEmpty)
+// Backspace acts once per press and, held, repeats as a keyboard does: after 500 ms, then
+// about 30 times a second. The passes come every 4 ms of the player's clock, as in play.
+TEST_F(PromptTest, BackspaceRemovesOnePerPressAndRepeatsWhileHeld)
 {
-    ScriptedPlayer player;
-    player.Tap(KEY_BACKSPACE);  // on an empty text
-    player.Type(KEY_A, 'a').Type(KEY_B, 'b').Type(KEY_C, 'c').Tap(KEY_BACKSPACE);
-    player.Type(KEY_D, 'd').Press(KEY_ENTER);
-    player.Start();
-    EXPECT_EQ(Ask_Text(), "abd");
-
-    ScriptedPlayer::Release_All();
-    ScriptedPlayer held;
-    held.Type(KEY_A, 'a').Type(KEY_B, 'b').Type(KEY_C, 'c');
-    held.Press(KEY_BACKSPACE).Idle(1).Release(KEY_BACKSPACE).Press(KEY_ENTER);  // held for two passes
-    held.Start();
-    EXPECT_EQ(Ask_Text(), "a");
+    struct Case
+    {
+        const char* what;
+        const char* typed;
+        std::vector<int> presses_ms;  // how long each press is held
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a press on an empty text", "", {30}, ""},
+        {"a 30 ms press", "abcdefghij", {30}, "abcdefghi"},
+        {"an 80 ms press", "abcdefghij", {80}, "abcdefghi"},
+        {"two short presses", "abcdefghij", {60, 60}, "abcdefgh"},
+        {"held just short of the repeat", "abcdefghij", {496}, "abcdefghi"},
+        {"held to the first repeat", "abcdefghij", {500}, "abcdefgh"},
+        {"held for 600 ms", "abcdefghij", {600}, "abcde"},  // the press and repeats at 500, 536, 568, 600 ms
+        {"held for a second", "abcdefghij", {1000}, ""},
+    };
+    constexpr int PASS_MS = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlayer::Release_All();
+        ScriptedPlayer player;
+        for (const char* p = c.typed; *p; ++p) player.Type(KEY_A + (*p - 'a'), *p);
+        for (int held_ms : c.presses_ms) {
+            player.Press(KEY_BACKSPACE);
+            for (int t = 0; t < held_ms; t += PASS_MS) player.Wait(PASS_MS);
+            player.Release(KEY_BACKSPACE).Wait(PASS_MS);
+        }
+        player.Type(KEY_Z, 'z').Press(KEY_ENTER);
+        player.Start();
+        EXPECT_EQ(Ask_Text(), std::string(c.expected) + "z");
+    }
 }
 
 TEST_F(PromptTest, GetTextReturnsAtOnceOnEnterAndLeavesTheBoxOnScreenOnly)

@@ -6,6 +6,8 @@
 // (counted over all loops, nested ones included). State a step sets (keys, pointer,
 // buttons) stays until another step changes it. A loop that outlives the script by
 // many passes is a hang: the player gives up by throwing, which fails the test.
+// The front end's clock (Clock_Ms) is the player's own while the script runs: it starts
+// at 0 and moves only with Wait, so timed behaviour never depends on the machine's speed.
 
 #include <allegro.h>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/input.h"
 
 class ScriptedPlayer
@@ -23,6 +26,7 @@ public:
     ~ScriptedPlayer()
     {
         Clear_Input_Script();
+        Set_Test_Clock(nullptr);
         Release_All();
     }
 
@@ -43,6 +47,12 @@ public:
     ScriptedPlayer& Release(int scancode)
     {
         return Then([scancode] { key[scancode] = 0; });
+    }
+    // One pass, `ms` milliseconds of the clock after the one before.
+    ScriptedPlayer& Wait(long long ms)
+    {
+        auto clock = now;
+        return Then([clock, ms] { *clock += ms; });
     }
     // Held for one pass, then let go.
     ScriptedPlayer& Tap(int scancode) { return Press(scancode).Release(scancode); }
@@ -73,6 +83,9 @@ public:
     {
         auto run = steps;
         auto count = passes;
+        auto clock = now;
+        *clock = 0;
+        Set_Test_Clock([clock] { return *clock; });
         Set_Input_Script([run, count, spare_passes](long poll) {
             if (poll % 2 != 0) return;
             long pass = poll / 2;
@@ -94,6 +107,7 @@ public:
 private:
     std::shared_ptr<std::vector<Step>> steps = std::make_shared<std::vector<Step>>();
     std::shared_ptr<long> passes = std::make_shared<long>(0);
+    std::shared_ptr<long long> now = std::make_shared<long long>(0);
 };
 
 #endif

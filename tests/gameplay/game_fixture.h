@@ -81,8 +81,10 @@ public:
                                     {60, 34, F_ENEMY_COLOUR + 1},
                                     {70, 39, F_ENEMY_COLOUR + 2},
                                     {58, 76, F_ENEMY_COLOUR + 3}});
-        for (const char* screen_bank : {"images/menu", "images/oimages", "images/hsimages"})
-            Write_Bank(screen_bank, {{8, 8, 1}});
+        // The screens' lists hold as many pictures as the screens draw.
+        Write_Bank("images/menu", std::vector<FixtureImage>(6, {8, 8, 1}));
+        Write_Bank("images/oimages", std::vector<FixtureImage>(6, {8, 8, 1}));
+        Write_Bank("images/hsimages", std::vector<FixtureImage>(4, {8, 8, 1}));
 
         for (const auto& entry : Fixture_Sound_Lengths())
             Write_Wav("sound/" + entry.first + ".wav", entry.second);

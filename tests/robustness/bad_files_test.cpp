@@ -11,12 +11,19 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "assets/bmp_check.h"
+#include "assets/sound_effects.h"
 #include "core/constants.h"
+#include "frontend/string_list.h"
 #include "music/music_stream.h"
 #include "objects/enemy_squadron.h"
 #include "scores/score_list.h"
@@ -310,6 +317,121 @@ TEST_F(ScoresFile, UnwritableFileLeavesTheOldTableWhole)
     }
 }
 
+// A hand-edited line the reader cannot take costs that line at most; the file as it was
+// is kept as scores.dat.bak before a game writes over it.
+TEST_F(ScoresFile, BadLineCostsOnlyItselfAndTheFileIsKeptAsBak)
+{
+    const std::vector<std::pair<std::string, int>> others = {
+        {"Ace", 9000}, {"Bee", 8000}, {"Dog", 6000}, {"Eve", 5000}, {"Fox", 4000},
+        {"Gil", 3000}, {"Hal", 2000}, {"Ivy", 1000}, {"Jay", 500}};
+    struct Case
+    {
+        const char* what;
+        std::string bad_line;  // the third line
+        std::string read_as;   // the name its entry keeps, with the score it had: 0
+    };
+    const std::vector<Case> cases = {
+        {"a name with a space", "John Smith 7000", "John"},
+        {"a score beyond 32 bits", "Big 3000000000", "Big"},
+        {"a score that is no number", "Kim lots", "Kim"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path + ".bak");
+        std::string content = Lines({others[0], others[1]}) + c.bad_line + "\r\n" +
+                              Lines(std::vector<std::pair<std::string, int>>(others.begin() + 2, others.end()));
+        Write_File(path, content);
+
+        // One game with a score of 0, as the player had.
+        ScoreListTYPE table;
+        table.ReadFromFile(path.c_str());
+        std::vector<std::pair<std::string, int>> expected = {others[0], others[1], {c.read_as, 0}};
+        expected.insert(expected.end(), others.begin() + 2, others.end());
+        Expect_Table(table, expected);
+        table.InsertNewEntry("New", 0);
+        ASSERT_TRUE(table.WriteToFile(path.c_str()));
+
+        expected.insert(expected.begin() + 2, {"New", 0});
+        expected.pop_back();
+        EXPECT_EQ(Read_File(path), Lines(expected));
+        EXPECT_EQ(Read_File(path + ".bak"), content);
+    }
+
+    // What the reader takes whole needs no copy, and an older copy stays as it was.
+    Write_File(path + ".bak", "an older copy\r\n");
+    Write_File(path, Lines(others));
+    ScoreListTYPE table;
+    table.ReadFromFile(path.c_str());
+    table.InsertNewEntry("New", 100);
+    ASSERT_TRUE(table.WriteToFile(path.c_str()));
+    EXPECT_EQ(Read_File(path + ".bak"), "an older copy\r\n");
+
+    // More entries than the table keeps, or no regular file at all: kept before the write.
+    struct Unread
+    {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> kept;
+    };
+    std::string eleven = Lines(others) + Lines({{"Kai", 400}, {"Lee", 300}});
+    const std::vector<Unread> unread = {
+        {"eleven entries", [&] { Write_File(path, eleven); }, [&] { return Read_File(path + ".bak") == eleven; }},
+        {"a FIFO",
+         [&] {
+             fs::remove(path);
+             ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+         },
+         [&] { return fs::is_fifo(path + ".bak"); }},
+    };
+    for (const Unread& u : unread) {
+        SCOPED_TRACE(u.what);
+        fs::remove(path + ".bak");
+        u.make();
+        ScoreListTYPE again;
+        again.ReadFromFile(path.c_str());
+        ASSERT_TRUE(again.WriteToFile(path.c_str()));
+        EXPECT_TRUE(u.kept());
+        EXPECT_TRUE(fs::is_regular_file(path));
+        fs::remove(path);
+    }
+}
+
+// Whatever lies at the temporary file's name before a save is never followed or written
+// into: the new table goes into a file created afresh, and only the scores file changes.
+TEST_F(ScoresFile, TemporaryFileIsCreatedAfreshWhateverLiesAtItsName)
+{
+    const std::string temp = path + ".tmp";
+    const std::string victim = folder + "/victim.txt";
+    struct Case
+    {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const std::vector<Case> cases = {
+        {"a link to another file", [&] { fs::create_symlink(victim, temp); }},
+        {"a link to nothing yet", [&] { fs::create_symlink(folder + "/made_by_the_save", temp); }},
+        {"a second name of another file", [&] { fs::create_hard_link(victim, temp); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(temp.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(path, Lines({{"old", 5}}));
+        Write_File(victim, "not a scores file\n");
+        fs::remove(temp);
+        c.plant();
+
+        ScoreListTYPE table;
+        table.ReadFromFile(path.c_str());
+        table.InsertNewEntry("new", 100);
+        ASSERT_TRUE(table.WriteToFile(path.c_str()));
+        EXPECT_EQ(Read_File(victim), "not a scores file\n");
+        EXPECT_FALSE(fs::exists(folder + "/made_by_the_save"));
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(Read_File(path).substr(0, 20), "new 100\r\nold 5\r\nanon");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    }
+}
+
 // ---- The music file ---------------------------------------------------------------------
 
 std::string Music_Header(int len, int bits, int stereo, int freq)
@@ -398,6 +520,92 @@ TEST_F(MusicFile, LengthThatDoesNotMatchTheDataPlaysWhatIsThere)
             EXPECT_GE(wfx.played, 0);
         }
         stream_stop();
+    }
+}
+
+// ---- Files that are not regular files ----------------------------------------------------
+
+// A FIFO in place of a data or score file: opening it for reading would wait for a writer
+// for ever. Each loader must treat it as a missing file, at once. A load still running
+// after the deadline is released by opening the FIFO's other end, and counts as a hang.
+class NotARegularFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Start_Headless_Allegro();
+        install_stream();
+        banks = Write_Game_Banks(dir);
+    }
+    void TearDown() override { stream_stop(); }
+
+    bool Returns_At_Once(const std::string& fifo, const std::function<void()>& load)
+    {
+        std::future<void> done = std::async(std::launch::async, load);
+        if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
+            done.get();
+            return true;
+        }
+        int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+        done.get();
+        return false;
+    }
+
+    FixtureDir dir{"robust_fifos"};
+    GameBanks banks;
+};
+
+TEST_F(NotARegularFile, FifoReadsAsAMissingFileWithoutBlocking)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const std::string& fifo)> load_and_check;
+    };
+    const std::vector<Case> cases = {
+        {"the music",
+         [](const std::string& fifo) {
+             stream_select_mfx(fifo.c_str());
+             EXPECT_EQ(stream_file, nullptr);
+             EXPECT_EQ(stream, nullptr);
+         }},
+        {"a sound", [](const std::string& fifo) { EXPECT_EQ(Load_Sound(fifo.c_str()), nullptr); }},
+        {"a picture",
+         [](const std::string& fifo) {
+             RGB palette[SIZE_OF_PALETTE];
+             const char* why = nullptr;
+             EXPECT_EQ(Load_Checked_Bmp(fifo.c_str(), palette, &why), nullptr);
+             EXPECT_STREQ(why, "is not a regular file");
+         }},
+        {"a level",
+         [this](const std::string& fifo) {
+             EnemyTYPE squadron;
+             squadron.LoadEnemies(fifo.c_str(), banks.enemy.c_str(), banks.enemy_bullets.c_str(),
+                                  banks.explode.c_str());
+             EXPECT_EQ(squadron.GetTotalNumEnemies(), 0);
+         }},
+        {"the level list",
+         [](const std::string& fifo) {
+             apvector<apstring> names(2);
+             LoadStrings(names, fifo.c_str());
+             EXPECT_EQ(names.length(), 0);
+         }},
+        {"the scores",
+         [](const std::string& fifo) {
+             ScoreListTYPE table;
+             table.ReadFromFile(fifo.c_str());
+             EXPECT_EQ(table.GetEntry(0).score, 0);
+             EXPECT_EQ(std::string(table.GetEntry(0).name.c_str()), "anonymous");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string fifo = Scratch_Path("fifo");
+        fs::remove(fifo);
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        EXPECT_TRUE(Returns_At_Once(fifo, [&] { c.load_and_check(fifo); })) << "blocked on the FIFO";
+        fs::remove(fifo);
     }
 }
 

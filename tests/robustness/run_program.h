@@ -1,8 +1,9 @@
 #ifndef STRATOFIRE_TESTS_ROBUSTNESS_RUN_PROGRAM_H
 #define STRATOFIRE_TESTS_ROBUSTNESS_RUN_PROGRAM_H
 
-// Runs the game's executable in a folder of the test's choosing, with no display, and
-// collects what it writes and how it ends. A run that outlasts the time limit is killed.
+// Runs the game's executable in a folder of the test's choosing, with no display (or the
+// display named), and collects what it writes and how it ends. A run that outlasts the
+// time limit is killed.
 
 #include <csignal>
 #include <cstdlib>
@@ -22,7 +23,8 @@ struct ProgramRun
     std::string output;   // stdout and stderr together
 };
 
-inline ProgramRun Run_Program(const std::string& executable, const std::string& folder, int limit_seconds = 30)
+inline ProgramRun Run_Program(const std::string& executable, const std::string& folder, int limit_seconds = 30,
+                              const char* display = nullptr)
 {
     ProgramRun run;
     int fds[2];
@@ -36,7 +38,8 @@ inline ProgramRun Run_Program(const std::string& executable, const std::string& 
         int null_input = open("/dev/null", O_RDONLY);
         if (null_input >= 0) dup2(null_input, STDIN_FILENO);
         if (chdir(folder.c_str()) != 0) _exit(126);
-        unsetenv("DISPLAY");
+        if (display) setenv("DISPLAY", display, 1);
+        else unsetenv("DISPLAY");
         execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

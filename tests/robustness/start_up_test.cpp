@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/robustness/run_program.h"
@@ -187,4 +189,127 @@ TEST(StartUp, LevelListTooShortIsRefused)
         {"negative count", [](GameCopy& g) { Write_File(g.Path("levels/level_names.dat"), "-6\n"); },
          {"\"levels/level_names.dat\" does not start with a count of 0 or more"}},
     });
+}
+
+// Each image list must hold as many images as the code that draws from it indexes;
+// a shorter one used to pass here and end the game later at the first missing index.
+TEST(StartUp, ImageListShorterThanTheGameUsesIsRefused)
+{
+    auto list_of = [](const std::string& list, int count) {
+        return [list, count](GameCopy& g) {
+            std::ifstream in(g.Path(list));
+            int announced = 0;
+            in >> announced;
+            std::string names = std::to_string(count) + "\n";
+            std::string name;
+            for (int i = 0; i < count && in >> name; ++i) names += name + "\n";
+            Write_File(g.Path(list), names);
+        };
+    };
+    Run_Cases({
+        {"three shot images", list_of("images/bullets.dat", 3),
+         {"\"images/bullets.dat\" lists 3 images; the game needs 4 (one shot per weapon)"}},
+        {"no enemy images", list_of("images/enemy.dat", 0),
+         {"\"images/enemy.dat\" lists 0 images; the game needs 4 (one per enemy type)"}},
+        {"no plane images", list_of("images/plane.dat", 0), {"\"images/plane.dat\" lists 0 images; the game needs 1"}},
+        {"one explosion image", list_of("images/explode.dat", 1),
+         {"\"images/explode.dat\" lists 1 image; the game needs 25 (one per stage of an explosion)"}},
+        {"no menu images", list_of("images/menu.dat", 0), {"\"images/menu.dat\" lists 0 images; the game needs 6"}},
+        {"no high-score screen images", list_of("images/hsimages.dat", 0),
+         {"\"images/hsimages.dat\" lists 0 images; the game needs 4"}},
+        {"three options screen images", list_of("images/oimages.dat", 3),
+         {"\"images/oimages.dat\" lists 3 images; the game needs 6"}},
+    });
+}
+
+// A FIFO would block the open for ever, a folder reads as nothing: either is named for
+// what it is, not as missing.
+TEST(StartUp, DataFileThatIsNotARegularFileIsNamedSo)
+{
+    auto fifo_at = [](const std::string& name) {
+        return [name](GameCopy& g) {
+            fs::remove(g.Path(name));
+            ASSERT_EQ(mkfifo(g.Path(name).c_str(), 0644), 0);
+        };
+    };
+    auto folder_at = [](const std::string& name) {
+        return [name](GameCopy& g) {
+            fs::remove(g.Path(name));
+            fs::create_directory(g.Path(name));
+        };
+    };
+    Run_Cases({
+        {"a level file that is a FIFO", fifo_at("levels/level3.dat"),
+         {"the level file \"levels/level3.dat\" (named in \"levels/level_names.dat\") is not a regular file"}},
+        {"a level file that is a folder", folder_at("levels/level6.dat"),
+         {"the level file \"levels/level6.dat\" (named in \"levels/level_names.dat\") is not a regular file"}},
+        {"an image list that is a FIFO", fifo_at("images/enemy.dat"), {"\"images/enemy.dat\" is not a regular file"}},
+        {"the level list that is a folder", folder_at("levels/level_names.dat"),
+         {"\"levels/level_names.dat\" is not a regular file"}},
+        {"an image that is a FIFO", fifo_at("images/enemy02.bmp"),
+         {"the image \"images/enemy02.bmp\" (named in \"images/enemy.dat\") is not a regular file"}},
+    });
+}
+
+// Names in a list end at white space, so a picture whose name holds a space reads as two
+// names: the message quotes the line as written.
+TEST(StartUp, ImageNameWithASpaceIsNamedAsWritten)
+{
+    Run_Cases({
+        {"the picture is there under the spaced name",
+         [](GameCopy& g) {
+             fs::copy_file(g.Path("images/enemy00.bmp"), g.Path("images/enemy 00.bmp"));
+             Write_File(g.Path("images/enemy.dat"),
+                        "4\nimages/enemy 00.bmp\nimages/enemy01.bmp\nimages/enemy02.bmp\nimages/enemy03.bmp\n");
+         },
+         {"the image name \"images/enemy 00.bmp\" on line 2 of \"images/enemy.dat\" holds a space"}},
+        {"no picture under either name",
+         [](GameCopy& g) {
+             Write_File(g.Path("images/enemy.dat"),
+                        "4\nimages/enemy01.bmp images/enemy 09.bmp\nimages/enemy02.bmp\nimages/enemy03.bmp\n");
+         },
+         {"missing image \"images/enemy\" (named on line 2 of \"images/enemy.dat\", which reads "
+          "\"images/enemy01.bmp images/enemy 09.bmp\")"}},
+    });
+}
+
+// Run from the game's own folder with its data damaged, the message says so instead of
+// sending the player to the folder they are in.
+TEST(StartUp, DamagedDataInTheGamesOwnFolderIsNotBlamedOnTheFolder)
+{
+    GameCopy game;
+    fs::copy_file(STRATOFIRE_EXECUTABLE, game.Path("stratofire"));
+    fs::remove(game.Path("images/enemy.dat"));
+    ProgramRun run = Run_Program(game.Path("stratofire").string(), game.Path("").string());
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_TRUE(run.exited && run.status == 1) << run.output;
+    EXPECT_NE(run.output.find("missing file \"images/enemy.dat\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("This is the game's own folder (" + fs::canonical(game.Path("")).string() +
+                              "), so the files above were removed or changed since the build made them"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Run stratofire from the folder"), std::string::npos) << run.output;
+}
+
+// Without a display the library cannot start; the message says what was tried.
+TEST(StartUp, LibraryStartFailureNamesTheDisplayTried)
+{
+    struct Case
+    {
+        const char* display;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {nullptr, "stratofire: cannot start the Allegro library: DISPLAY is not set, and the game needs an X display"},
+        {":4093", "stratofire: cannot start the Allegro library on the X display \":4093\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display ? c.display : "DISPLAY unset");
+        GameCopy game;
+        ProgramRun run = Run_Program(STRATOFIRE_EXECUTABLE, game.Path("").string(), 30, c.display);
+        ASSERT_FALSE(run.timed_out);
+        EXPECT_TRUE(run.exited && run.status == 1) << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("(is there a display?): \n"), std::string::npos) << run.output;
+    }
 }

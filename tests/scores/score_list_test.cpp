@@ -102,7 +102,9 @@ TEST(ScoreListInsert, LowestScoreGatesTheLastPlace)
     EXPECT_EQ(Entries(table), before);
 }
 
-TEST(ScoreListRead, TakesWhatTheFileHoldsAndStopsAtTheFirstBrokenEntry)
+// A bad line costs at most itself: an entry whose score cannot be read keeps its name and
+// the score it had, and reading goes on at the next line.
+TEST(ScoreListRead, TakesWhatTheFileHoldsAndLosesNoMoreThanABrokenLine)
 {
     struct Case
     {
@@ -115,12 +117,15 @@ TEST(ScoreListRead, TakesWhatTheFileHoldsAndStopsAtTheFirstBrokenEntry)
         {"third line without a score", "al 30\r\nbo 20\r\ncy\r\n", Table_Of({{"al", 30}, {"bo", 20}, {"cy", 0}})},
         {"negative scores", "al -5\r\nbo -2147483648\r\n",
          Table_Of({{"al", -5}, {"bo", -2147483647 - 1}})},
-        {"score not a number", "al 30\r\nbo lots\r\ncy 10\r\n", Table_Of({{"al", 30}, {"bo", 0}})},
-        {"score too large for an int", "al 99999999999\r\nbo 5\r\n", Table_Of({{"al", 0}})},
+        {"score not a number", "al 30\r\nbo lots\r\ncy 10\r\n", Table_Of({{"al", 30}, {"bo", 0}, {"cy", 10}})},
+        {"score too large for an int", "al 99999999999\r\nbo 5\r\n", Table_Of({{"al", 0}, {"bo", 5}})},
+        {"a name with a space", "al 30\r\nJohn Smith 20\r\ncy 10\r\n", Table_Of({{"al", 30}, {"John", 0}, {"cy", 10}})},
+        {"a name alone on its line", "al 30\r\nbo\r\ncy 10\r\n", Table_Of({{"al", 30}, {"bo", 0}, {"cy", 10}})},
         {"any whitespace", "al\t30\nbo\n\n20   cy 10", Table_Of({{"al", 30}, {"bo", 20}, {"cy", 10}})},
         {"file cut in a name", "al 30\r\nb", Table_Of({{"al", 30}, {"b", 0}})},
         {"empty file", "", Table_Of({})},
-        {"word starting with a NUL byte", std::string("al 30\r\n\0x 20\r\n", 14), Table_Of({{"al", 30}})},
+        {"word starting with a NUL byte", std::string("al 30\r\n\0x 20\r\nbo 10\r\n", 21),
+         Table_Of({{"al", 30}, {"bo", 10}})},
         {"5000-character name", long_name + " 7\r\n", Table_Of({{long_name, 7}})},
         {"more than ten entries",
          "a 11\nb 10\nc 9\nd 8\ne 7\nf 6\ng 5\nh 4\ni 3\nj 2\nk 1\n",
