@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "tests/gameplay/game_fixture.h"
@@ -20,6 +21,11 @@ struct ShotCase
     int start_y;    // where it is first seen
     int fall;       // pixels per frame
 };
+
+void PrintTo(const ShotCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Plays a falling shot against the pilot frame by frame, moving the plane as its keys say;
 // true if the shot ever overlaps the plane.
@@ -70,6 +76,11 @@ struct ShipCase
     int frames;      // frames it has been on the screen
     bool fires;
 };
+
+void PrintTo(const ShipCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PilotFires : public ::testing::TestWithParam<ShipCase>
 {
