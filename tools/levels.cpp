@@ -12,10 +12,12 @@ struct Squadron {
 };
 
 // Difficulty rises through the size of the squadron and its weight: level 1 is scouts with
-// a pair of fighters; bombers join in level 3, destroyers in level 4; level 6 is mostly
-// fighters and bombers with five destroyers.
+// a pair of fighters; bombers join in level 3, a destroyer in level 4; level 6 is the largest
+// and heaviest. The counts are set by the pilot (tools/pilot): over 200 of its games nearly
+// every one clears level 1, each level is cleared by fewer games than the one before, and
+// about a fifth clear level 6. Destroyers weigh most: each one costs many games a life.
 const Squadron SQUADRONS[6] = {
-    {6, 2, 0, 0}, {7, 5, 0, 0}, {6, 7, 3, 0}, {5, 8, 5, 2}, {4, 9, 8, 3}, {3, 10, 10, 5},
+    {6, 2, 0, 0}, {7, 5, 0, 0}, {7, 5, 1, 0}, {7, 5, 1, 1}, {7, 6, 1, 1}, {7, 6, 2, 1},
 };
 
 }

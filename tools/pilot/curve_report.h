@@ -1,0 +1,17 @@
+#ifndef STRATOFIRE_TOOLS_PILOT_CURVE_REPORT_H
+#define STRATOFIRE_TOOLS_PILOT_CURVE_REPORT_H
+
+#include <string>
+#include <vector>
+
+#include "tools/pilot/pilot_game.h"
+
+// The difficulty curve of a set of games, one line per level: games that reached it, the
+// share of those that cleared it, the median lives lost in it, the median time to clear
+// it; then the line "cleared: L1 P1% ... L6 P6%", each level's share of all games.
+std::string Curve_Report(const std::vector<GameRecordTYPE>& games);
+
+// Percent of `part` in `whole`, rounded to the nearest whole number (halves up).
+int Whole_Percent(int part, int whole);
+
+#endif

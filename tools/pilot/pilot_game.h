@@ -1,0 +1,41 @@
+#ifndef STRATOFIRE_TOOLS_PILOT_PILOT_GAME_H
+#define STRATOFIRE_TOOLS_PILOT_PILOT_GAME_H
+
+// Whole games played by the pilot, headless and frame by frame: the frame's wait moves
+// the clock on at once instead of waiting for it, there is no sound device and no music,
+// and the screen is a memory bitmap.
+
+#include <array>
+#include <string>
+
+#include "core/constants.h"
+
+struct LevelRecordTYPE
+{
+    bool reached = false;
+    bool cleared = false;
+    int lives_lost = 0;
+    int frames_to_clear = 0;  // from the frame the level starts to the one that destroys its last enemy
+};
+
+struct GameRecordTYPE
+{
+    std::array<LevelRecordTYPE, NUM_LEVELS> levels;
+    int frames = 0;
+    bool finished = true;  // false if the game was cut off at the frame limit
+};
+
+// Allegro without a display, its screen a memory bitmap; no sound, keyboard or timer.
+void Start_Pilot_Allegro();
+void End_Pilot_Allegro();
+
+// Moves into `data_folder` (which holds images/, sound/ and levels/), reads the level list
+// and sets the clock to step. False, with a message on stderr, if the folder will not do.
+bool Enter_Pilot_Folder(const std::string& data_folder);
+// Releases what the games left loaded and gives the clock back.
+void Leave_Pilot_Folder();
+
+// One game from the random sequence seeded with `seed`, the pilot keeping `weapon`.
+GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon);
+
+#endif
