@@ -7,34 +7,40 @@ std::vector<PictureAreaTYPE> Changed_Areas(BITMAP* now, BITMAP* before)
 {
     std::vector<PictureAreaTYPE> areas;
     const int width = now->w, height = now->h;
-    const int tiles_across = (width + TILE_WIDTH - 1) / TILE_WIDTH;
-    std::vector<char> dirty(tiles_across);
-    for (int band_top = 0; band_top < height; band_top += TILE_HEIGHT) {
-        const int band_bottom = std::min(height, band_top + TILE_HEIGHT);
-        std::fill(dirty.begin(), dirty.end(), 0);
-        bool any = false;
-        for (int y = band_top; y < band_bottom; ++y) {
-            const unsigned char* row_now = now->line[y];
-            const unsigned char* row_before = before->line[y];
-            if (std::memcmp(row_now, row_before, width) == 0) continue;
-            for (int tile = 0; tile < tiles_across; ++tile) {
-                if (dirty[tile]) continue;
-                const int left = tile * TILE_WIDTH, span = std::min(TILE_WIDTH, width - left);
-                if (std::memcmp(row_now + left, row_before + left, span) != 0) dirty[tile] = any = true;
+    // Areas that reach down to the row above, by position in `areas`, left to right.
+    std::vector<size_t> open, still_open;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row_now = now->line[y];
+        const unsigned char* row_before = before->line[y];
+        still_open.clear();
+        if (std::memcmp(row_now, row_before, width) != 0) {
+            size_t above = 0;  // next candidate in `open`
+            for (int left = 0; left < width;) {
+                int span = std::min(TILE_WIDTH, width - left);
+                if (std::memcmp(row_now + left, row_before + left, span) == 0) {
+                    left += span;
+                    continue;
+                }
+                // A run of differing tiles in this row.
+                int right = left + span;
+                while (right < width) {
+                    span = std::min(TILE_WIDTH, width - right);
+                    if (std::memcmp(row_now + right, row_before + right, span) == 0) break;
+                    right += span;
+                }
+                // The same columns as an area ending just above: that area grows a row.
+                while (above < open.size() && areas[open[above]].x < left) ++above;
+                if (above < open.size() && areas[open[above]].x == left && areas[open[above]].w == right - left) {
+                    ++areas[open[above]].h;
+                    still_open.push_back(open[above]);
+                } else {
+                    areas.push_back({left, y, right - left, 1});
+                    still_open.push_back(areas.size() - 1);
+                }
+                left = right;
             }
         }
-        if (!any) continue;
-        for (int tile = 0; tile < tiles_across;) {
-            if (!dirty[tile]) {
-                ++tile;
-                continue;
-            }
-            int end = tile;
-            while (end < tiles_across && dirty[end]) ++end;
-            const int left = tile * TILE_WIDTH, right = std::min(width, end * TILE_WIDTH);
-            areas.push_back({left, band_top, right - left, band_bottom - band_top});
-            tile = end;
-        }
+        open.swap(still_open);
     }
     return areas;
 }

@@ -16,9 +16,14 @@ std::atomic<int> picture_scale{1}, picture_left{0}, picture_top{0};
 void (*library_hook)(int, int, int, int, int) = nullptr;
 
 // Runs on the library's input thread. `dx`, `dy`: from the library's last position (now in
-// picture pixels) to the X pointer (in screen pixels), so their sum is the X pointer.
+// picture pixels) to the X pointer (in screen pixels), so their sum is the X pointer; both
+// 0 for a button or wheel event, which moves nothing.
 void Moved(int dx, int dy, int dz, int dw, int buttons)
 {
+    if (dx == 0 && dy == 0) {
+        library_hook(0, 0, dz, dw, buttons);
+        return;
+    }
     const int scale = picture_scale, screen_x = _mouse_x + dx, screen_y = _mouse_y + dy;
     const int x = Picture_Coordinate(screen_x, picture_left, scale, SCREEN_WIDTH);
     const int y = Picture_Coordinate(screen_y, picture_top, scale, SCREEN_HEIGHT);

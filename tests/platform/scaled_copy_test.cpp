@@ -46,25 +46,30 @@ TEST_F(Bitmaps, EqualFramesHaveNoChangedArea)
 
 TEST_F(Bitmaps, OnePixelGivesTheOneTileAroundIt)
 {
-    putpixel(now, 639, 479, 200);  // the last tile, clipped by nothing: 640 and 480 are whole tiles
+    putpixel(now, 639, 479, 200);  // the last tile: 640 is a whole number of tiles
     auto areas = Changed_Areas(now, before);
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas[0].x, 640 - TILE_WIDTH);
-    EXPECT_EQ(areas[0].y, 480 - TILE_HEIGHT);
+    EXPECT_EQ(areas[0].y, 479);
     EXPECT_EQ(areas[0].w, TILE_WIDTH);
-    EXPECT_EQ(areas[0].h, TILE_HEIGHT);
+    EXPECT_EQ(areas[0].h, 1);
 }
 
-TEST_F(Bitmaps, NeighbouringDirtyTilesInARowBecomeOneArea)
+TEST_F(Bitmaps, NeighbouringTilesJoinAcrossAndRowsWithTheSameColumnsJoinDown)
 {
-    hline(now, TILE_WIDTH - 1, 3, 3 * TILE_WIDTH, 1);   // tiles 0 to 3 of the first band
-    putpixel(now, 10 * TILE_WIDTH, 3, 1);               // and tile 10 apart
+    rectfill(now, TILE_WIDTH - 1, 3, 3 * TILE_WIDTH, 9, 1);   // tiles 0 to 3 of rows 3 to 9
+    putpixel(now, 10 * TILE_WIDTH, 3, 1);                      // tile 10 of row 3 apart
+    putpixel(now, 0, 10, 2);                                   // narrower below: an area of its own
     auto areas = Changed_Areas(now, before);
-    ASSERT_EQ(areas.size(), 2u);
+    ASSERT_EQ(areas.size(), 3u);
     EXPECT_EQ(areas[0].x, 0);
+    EXPECT_EQ(areas[0].y, 3);
     EXPECT_EQ(areas[0].w, 4 * TILE_WIDTH);
+    EXPECT_EQ(areas[0].h, 7);
     EXPECT_EQ(areas[1].x, 10 * TILE_WIDTH);
-    EXPECT_EQ(areas[1].w, TILE_WIDTH);
+    EXPECT_EQ(areas[1].h, 1);
+    EXPECT_EQ(areas[2].y, 10);
+    EXPECT_EQ(areas[2].w, TILE_WIDTH);
 }
 
 TEST_F(Bitmaps, ScatteredChangesAreAllCarried)
