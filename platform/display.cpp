@@ -64,16 +64,23 @@ bool Display_Start(const DisplayPlanTYPE& plan, int desktop_width, int desktop_h
 {
     DisplayPlanTYPE had;
     if (!Set_Mode(plan, desktop_width, desktop_height, had)) return false;
-    display.scale = had.scale;
-    display.left = (SCREEN_W - SCREEN_WIDTH * had.scale) / 2;
-    display.top = (SCREEN_H - SCREEN_HEIGHT * had.scale) / 2;
+    if (Display_Start_On_Screen(had.scale)) return true;
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    std::fprintf(stderr, "stratofire: not enough memory to scale the picture by %d\n", had.scale);
+    return false;
+}
+
+bool Display_Start_On_Screen(int scale)
+{
+    Display_Stop();
+    display.scale = scale;
+    display.left = (screen->w - SCREEN_WIDTH * scale) / 2;
+    display.top = (screen->h - SCREEN_HEIGHT * scale) / 2;
     if (display.scale > 1) {
         display.shown = create_bitmap_ex(8, SCREEN_WIDTH, SCREEN_HEIGHT);
         display.scaled = create_bitmap_ex(8, SCREEN_WIDTH * display.scale, SCREEN_HEIGHT * display.scale);
         if (!display.shown || !display.scaled) {
             Display_Stop();
-            set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-            std::fprintf(stderr, "stratofire: not enough memory to scale the picture by %d\n", had.scale);
             return false;
         }
         clear(display.shown);

@@ -16,6 +16,9 @@
 // plain 640x480 full screen falls back to a 640x480 window as it always has. False, after
 // a message, when no mode can be had.
 bool Display_Start(const DisplayPlanTYPE& plan, int desktop_width, int desktop_height);
+// The scaling alone, onto whatever `screen` is now (a memory bitmap in tests and
+// benchmarks), the picture centred on it. False when memory runs out.
+bool Display_Start_On_Screen(int scale);
 // Frees what the scaled copy keeps; before the library goes.
 void Display_Stop();
 
