@@ -215,3 +215,22 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
         for (const std::string& words : c.said) EXPECT_NE(output.find(words), std::string::npos) << output;
     }
 }
+
+// The close button in the middle of a game ends it as cleanly, the scores file untouched.
+TEST_F(Screen1920x1080, CloseButtonDuringPlayEndsWithStatus0AndLeavesTheScores)
+{
+    const ScoreTable table = {{"ace", 900}, {"bob", 800}, {"cy", 700}, {"dee", 600}, {"ed", 500},
+                              {"flo", 400}, {"gil", 300}, {"hal", 200}, {"ian", 100}, {"jo", 50}};
+    Write_File(Scores_File(), Scores_Text(table));
+    View(2, 1280, 960);
+    Start_With({"--window"});
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << "no 1280x960 window\n" << Game_Output();
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, INFO_WEAPON_X, INFO_Y, "laser"); },
+                         20000ms))
+        << "no play after the count-down";
+    display_->Close_Game_Window();
+    ASSERT_NO_FATAL_FAILURE(Expect_Ends_With_Status_0("the close button in play"));
+    EXPECT_EQ(Read_File(Scores_File()), Scores_Text(table));
+}
