@@ -49,6 +49,9 @@ void Point_In_Picture(int scale, int left, int top)
     if (!_xwin_mouse_interrupt || _xwin_mouse_interrupt == Moved) return;
     library_hook = _xwin_mouse_interrupt;
     _xwin_mouse_interrupt = Moved;
+    // The library put its pointer in the middle of the screen; the game's starts in the
+    // middle of the picture, as at 640x480, until the X pointer first moves.
+    position_mouse(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
 #else
     (void)scale;
     (void)left;
