@@ -7,6 +7,7 @@
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
 #include "objects/plane.h"
+#include "platform/display.h"
 #include "platform/game_places.h"
 #include "platform/input.h"
 #include "scores/score_list.h"
@@ -89,7 +90,7 @@ void Display_High_Scores()
 
 void Get_High_Score()
 {
-    clear(screen);
+    Clear_Picture();
     set_palette(MenuPal);
     ScoreListTYPE score_list;
     score_list.ReadFromFile(Scores_File().c_str());

@@ -12,6 +12,7 @@
 #include "frontend/string_list.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/globals.h"
+#include "platform/display.h"
 #include "platform/input.h"
 
 namespace {
@@ -73,7 +74,7 @@ void Menu_Init(AnimationTYPE& menu_images)
 
 void Display_Menu()
 {
-    blit(menu_buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    Show_Picture(menu_buffer);
 }
 
 void Active_Menu()
@@ -133,7 +134,7 @@ void Active_Menu()
             } else {
                 Play_Menu_Sound(menu_beep, false);
                 fade_out(FADE_SPEED);
-                clear(screen);
+                Clear_Picture();
                 if (item == PLAY_ITEM) {
                     Release_Sound(menu_bg);  // stops the menu music for the game
                     Play_Game();

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/display.h"
+
 namespace {
 
 // Bounds of the differing pixels, inclusive; empty while right < left.
@@ -52,7 +54,7 @@ void ScreenCopyTYPE::Show(BITMAP* surface)
         myValid = false;
     }
     if (!myShown || !is_memory_bitmap(surface)) {
-        blit(surface, screen, 0, 0, 0, 0, surface->w, surface->h);
+        Show_Picture(surface);
         return;
     }
     Area area = {0, 0, surface->w - 1, surface->h - 1};
@@ -62,6 +64,6 @@ void ScreenCopyTYPE::Show(BITMAP* surface)
     // timer thread): the screen is given the kept copy, so the two never disagree.
     const int w = area.right - area.left + 1, h = area.bottom - area.top + 1;
     blit(surface, myShown, area.left, area.top, area.left, area.top, w, h);
-    blit(myShown, screen, area.left, area.top, area.left, area.top, w, h);
+    Show_Picture_Area(myShown, area.left, area.top, w, h);
     myValid = true;
 }

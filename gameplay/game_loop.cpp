@@ -17,6 +17,7 @@
 #include "music/music_stream.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "platform/input_actions.h"
 
@@ -104,7 +105,7 @@ void Show_Game_Over()
     GAME_STARTED = false;
     SAMPLE* game_over = Load_Sound("sound/gameover.wav");
     Play_Game_Sound(game_over);
-    textout_centre_ex(screen, font, "Game Over", 320, 240, 15, 0);
+    Show_Text_Centre("Game Over", 320, 240, 15, 0);
     Input_Clear_Keybuf();
     Wait_For_Key();
     Release_Sound(game_over);
@@ -212,7 +213,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     Display_Info_Bar();
     enemies->Display(buffer);
 
-    blit(buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    Show_Picture(buffer);
     Release_Heard_Count_Down_Sounds();
     Wait_For_Frame(loop.startTimer);
     return FrameOutcome::play_on;

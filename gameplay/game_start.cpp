@@ -12,6 +12,7 @@
 #include "music/music_stream.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void Begin_Game()
         Move_Stars();
         plane_object.Display(buffer);
         textout_ex(buffer, font, "Level 1", 300, 250, 15, 0);
-        blit(buffer, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        Show_Picture(buffer);
         Release_Heard_Count_Down_Sounds();
         Wait_For_Frame(startTimer);
     }

@@ -1,19 +1,36 @@
-// The entry point: start-up, the main menu (which plays every game), shutdown.
+// The entry point: the options, start-up, the main menu (which plays every game), shutdown.
 #include <allegro.h>
+#include <cstdio>
 
 #include "frontend/main_menu.h"
 #include "gameplay/data_check.h"
 #include "gameplay/program.h"
+#include "platform/command_line.h"
 #include "platform/game_places.h"
+#include "platform/help_text.h"
+#include "platform/settings_file.h"
 
-int main()
+int main(int argc, char* argv[])
 {
+    const CommandLineTYPE command_line = Read_Command_Line(argc, argv);
+    if (!command_line.error.empty()) {
+        std::fprintf(stderr, "stratofire: %s\n%s\n", command_line.error.c_str(), Usage_Line());
+        return 2;
+    }
+    if (command_line.help) {
+        std::fputs(Help_Text(Find_Game_Places(Executable_Path()), Player_Settings_Path()).c_str(), stdout);
+        return 0;
+    }
+    if (command_line.version) {
+        std::fputs(Version_Text().c_str(), stdout);
+        return 0;
+    }
     // Installed, the game works from its data folder and keeps the scores in the player's;
     // run from its own folder, it stays there. A second copy on the same scores stops here.
     if (!Enter_Game_Places()) return 1;
     // Checked before the screen mode is set, so a missing file is named on the terminal.
     if (!Game_Data_Present()) return 1;
-    if (!Program_Init()) return 1;
+    if (const int status = Program_Start(command_line.display)) return status;
     Active_Menu();
     Game_Shutdown();
     return 0;

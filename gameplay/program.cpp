@@ -11,32 +11,27 @@
 #include "gameplay/globals.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/close_button.h"
+#include "platform/display.h"
+#include "platform/display_settings.h"
 #include "platform/input_actions.h"
 #include "platform/joystick.h"
 #include "platform/library_signals.h"
 #include "platform/settings_file.h"
 #include "platform/x_connection.h"
 
-namespace {
-
-bool Set_Game_Mode()
+bool Program_Init()
 {
-    if (set_gfx_mode(GFX_AUTODETECT, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) == 0) return true;
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) == 0) return true;
-    std::fprintf(stderr, "stratofire: cannot set a %dx%d graphics mode, full screen or windowed: %s\n",
-                 SCREEN_WIDTH, SCREEN_HEIGHT, allegro_error);
-    return false;
+    return Program_Start(DisplayRequestTYPE()) == 0;
 }
 
-} // namespace
-
-bool Program_Init()
+int Program_Start(const DisplayRequestTYPE& command_line)
 {
     End_Quietly_When_The_Display_Goes();
     const LaunchSignalsTYPE launch_signals;
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
         std::fputs(Library_Start_Failure(allegro_error).c_str(), stderr);
-        return false;
+        return 1;
     }
     launch_signals.Settle_After_Library_Start();
     // Read before the mode is set, so that what is wrong in it is named on the terminal.
@@ -45,19 +40,30 @@ bool Program_Init()
         std::fprintf(stderr, "stratofire: %s %s; the settings in it are left out\n", settings.Path().c_str(),
                      settings.Problem().c_str());
     Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
-    if (!Set_Game_Mode()) return false;
+    int desktop_width = 0, desktop_height = 0;
+    if (get_desktop_resolution(&desktop_width, &desktop_height) != 0) desktop_width = desktop_height = 0;
+    const DisplayPlanTYPE plan =
+        Plan_Display(desktop_width, desktop_height, command_line, Read_Display_Settings(settings, std::cerr));
+    if (!plan.refusal.empty()) {
+        std::fprintf(stderr, "stratofire: %s\n", plan.refusal.c_str());
+        return 2;
+    }
+    if (!plan.notice.empty()) std::fprintf(stderr, "stratofire: %s: %s\n", settings.Path().c_str(), plan.notice.c_str());
+    if (!Display_Start(plan, desktop_width, desktop_height)) return 1;
+    Close_Button_Start(Game_Shutdown);
     install_keyboard();
-    buffer = create_bitmap(SCREEN_W, SCREEN_H);
-    menu_buffer = create_bitmap(SCREEN_W, SCREEN_H);
+    buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!buffer || !menu_buffer) {
         set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
         std::fprintf(stderr, "stratofire: not enough memory for the game's drawing surfaces\n");
-        return false;
+        return 1;
     }
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "");
     install_mouse();
+    Display_Map_Pointer();
     Joystick_Start();
-    return true;
+    return 0;
 }
 
 void Game_Shutdown()
@@ -72,5 +78,6 @@ void Game_Shutdown()
     Release_Count_Down_Sounds();
     plane_object.ReleaseImages();
     plane_images.ReleaseImages();
+    Display_Stop();
     allegro_exit();
 }

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <deque>
 
+#include "platform/close_button.h"
 #include "platform/joystick.h"
 
 namespace {
@@ -13,6 +14,7 @@ std::deque<int> scripted_keys;
 
 void Run_Script()
 {
+    End_If_Closed();
     if (input_script) input_script(script_polls++);
 }
 

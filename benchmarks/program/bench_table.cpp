@@ -9,7 +9,7 @@
 //
 // CPU figures take N runs (5 by default), start-up N + 2; frame pacing takes three runs of
 // 30 s of play, memory by level three games. GROUP limits the whole-program figures to one
-// of start-up, menu, play, pacing, levels. Exits 1 when a target is missed or a figure
+// of start-up, menu, play, scaled, pacing, levels. Exits 1 when a target is missed or a figure
 // could not be measured; the progress of every run goes to stderr.
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ struct Options
 {
     std::string game, built_game, floor, frame_clock, micro;
     int runs = 5;
-    std::string only;  // one group of whole-program figures: start-up, menu, play, pacing, levels
+    std::string only;  // one group of whole-program figures: start-up, menu, play, scaled, pacing, levels
 
     bool Wants(const char* group) const { return only.empty() || only == group; }
 };
@@ -156,6 +156,9 @@ void Add_Micro_Figures(const Options& options, std::vector<Figure>& figures)
                        [](double v) { return v < 1; }});
     figures.push_back({"loading a level (level file, banks, masks)", Field(runs, "BM_LoadLevel", "real_time", 1e-6),
                        "ms", 2, "< 16 ms", [](double v) { return v < 16; }});
+    figures.push_back({"copy of a play frame to a 3x screen (changed areas)",
+                       Field(runs, "BM_ScaledCopyOfAPlayFrame", "real_time", 1e-6), "ms", 3, "< 2 ms",
+                       [](double v) { return v < 2; }});
     figures.push_back({"heap growth over 10,000 level loads", Field(runs, "BM_LevelChurn", "heap_growth_bytes", 1),
                        "bytes", 0, "0", [](double v) { return v <= 0; }});
 }
@@ -242,13 +245,15 @@ struct CpuFigures
 };
 
 // The game (idle in its menu, or in play) beside the floor program, each on its own X
-// server, both measured over the same window.
-CpuFigures Measure_Cpu(const Options& options, bool play)
+// server, both measured over the same window. At a scale above 1 both servers are that
+// many times 640x480 and the game comes up full screen there, its picture scaled to fill it.
+CpuFigures Measure_Cpu(const Options& options, bool play, int scale = 1)
 {
-    const std::string what = play ? "play CPU" : "idle menu CPU";
+    const std::string what = std::string(play ? "play CPU" : "idle menu CPU") +
+                             (scale > 1 ? ", " + std::to_string(scale) + "x" : "");
     const double window = 10;
     CpuFigures result;
-    XSession game_x, floor_x;
+    XSession game_x(scale), floor_x(scale);
     for (int run = 1; run <= options.runs; ++run) {
         RunFolder game_folder(options.built_game, false), floor_folder(options.built_game, false);
         Child game(options.game, {}, game_folder.Game(), game_x.Name(), game_folder.Home());
@@ -506,6 +511,25 @@ int main(int argc, char** argv)
                                nullptr});
             figures.push_back({"  floor: machine clock, 99th percentile", pacing.machine_p99_ms, "ms", 1, "",
                                nullptr});
+        }
+
+        if (options.Wants("scaled")) {
+            for (int scale : {2, 3}) {
+                const std::string size = std::to_string(640 * scale) + "x" + std::to_string(480 * scale);
+                const std::string at = std::to_string(scale) + "x, full screen " + size;
+                const double play_limit = scale == 2 ? 6 : 10;
+                const CpuFigures menu = Measure_Cpu(options, false, scale);
+                figures.push_back({"CPU, idle menu at " + at, menu.program, "% core", 2, "", nullptr});
+                figures.push_back({"  floor beside it", menu.floor, "% core", 2, "", nullptr});
+                figures.push_back({"  idle menu above its floor at " + std::to_string(scale) + "x", menu.above,
+                                   "points", 2, "<= 2", [](double v) { return v <= 2; }});
+                const CpuFigures play = Measure_Cpu(options, true, scale);
+                figures.push_back({"CPU, play at " + at, play.program, "% core", 2, "", nullptr});
+                figures.push_back({"  floor beside it (1 ms timer)", play.floor, "% core", 2, "", nullptr});
+                figures.push_back({"  play above its floor at " + std::to_string(scale) + "x", play.above, "points",
+                                   2, "<= " + Format(play_limit, 0),
+                                   [play_limit](double v) { return v <= play_limit; }});
+            }
         }
 
         if (options.Wants("play"))

@@ -20,8 +20,8 @@ int Ignore_X_Error(Display*, XErrorEvent*)
     return 0;
 }
 
-// The game's drawing window: a viewable 640x480 window with no such window inside it.
-Window Find_Drawing_Window(Display* display, Window window)
+// The game's drawing window: a viewable window of the screen's size with no such window inside it.
+Window Find_Drawing_Window(Display* display, Window window, int width, int height)
 {
     Window root = 0, parent = 0, found = 0;
     Window* children = nullptr;
@@ -30,8 +30,8 @@ Window Find_Drawing_Window(Display* display, Window window)
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
-        if (attributes.map_state != IsViewable || attributes.width != WIDTH || attributes.height != HEIGHT) continue;
-        Window inner = Find_Drawing_Window(display, children[i]);
+        if (attributes.map_state != IsViewable || attributes.width != width || attributes.height != height) continue;
+        Window inner = Find_Drawing_Window(display, children[i], width, height);
         found = inner ? inner : children[i];
     }
     if (children) XFree(children);
@@ -40,7 +40,7 @@ Window Find_Drawing_Window(Display* display, Window window)
 
 } // namespace
 
-XSession::XSession()
+XSession::XSession(int scale) : scale_(scale), server_(WIDTH * scale, HEIGHT * scale)
 {
     if (server_.Name().empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
     display_ = XOpenDisplay(server_.Name().c_str());
@@ -56,17 +56,20 @@ XSession::~XSession()
 std::vector<unsigned> XSession::Capture()
 {
     std::vector<unsigned> pixels;
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, WIDTH, HEIGHT, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, WIDTH * scale_, HEIGHT * scale_,
+                              AllPlanes, ZPixmap);
     if (!image) return pixels;
     pixels.reserve(WIDTH * HEIGHT);
+    // One screen pixel of each picture pixel's block.
     for (int y = 0; y < HEIGHT; ++y) {
         if (image->bits_per_pixel == 32) {
             // The usual layout of a 24-bit screen, read directly: a capture stays cheap
             // enough to poll the start-up with.
-            const auto* row = reinterpret_cast<const unsigned*>(image->data + y * image->bytes_per_line);
-            for (int x = 0; x < WIDTH; ++x) pixels.push_back(row[x] & 0xffffffu);
+            const auto* row = reinterpret_cast<const unsigned*>(image->data + y * scale_ * image->bytes_per_line);
+            for (int x = 0; x < WIDTH; ++x) pixels.push_back(row[x * scale_] & 0xffffffu);
         } else {
-            for (int x = 0; x < WIDTH; ++x) pixels.push_back(static_cast<unsigned>(XGetPixel(image, x, y)) & 0xffffffu);
+            for (int x = 0; x < WIDTH; ++x)
+                pixels.push_back(static_cast<unsigned>(XGetPixel(image, x * scale_, y * scale_)) & 0xffffffu);
         }
     }
     XDestroyImage(image);
@@ -101,7 +104,7 @@ int XSession::Pixels_Changing(int gap_ms)
 
 void XSession::Move_Pointer(int x, int y)
 {
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), x * scale_, y * scale_, CurrentTime);
     XSync(display_, False);
 }
 
@@ -113,7 +116,7 @@ void XSession::Left_Button(bool down)
 
 bool XSession::Focus_Game()
 {
-    Window window = Find_Drawing_Window(display_, DefaultRootWindow(display_));
+    Window window = Find_Drawing_Window(display_, DefaultRootWindow(display_), WIDTH * scale_, HEIGHT * scale_);
     if (!window) return false;
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     XSync(display_, False);

@@ -1,8 +1,10 @@
 #ifndef STRATOFIRE_BENCH_PROGRAM_X_SESSION_H
 #define STRATOFIRE_BENCH_PROGRAM_X_SESSION_H
 
-// A private X server (Xvfb, 640x480, 24-bit, black root) for one measured program, and a
-// client of it that reads the screen back and plays the player through XTest.
+// A private X server (Xvfb, 24-bit, black root) for one measured program, and a client of
+// it that reads the screen back and plays the player through XTest. The server is 640x480
+// times `scale`, so that the game's full screen there shows its picture at that scale
+// filling the screen; positions and captures are in picture pixels.
 
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@ class XSession
 {
 public:
     // Starts its own Xvfb and connects to it. Throws when it cannot.
-    XSession();
+    explicit XSession(int scale = 1);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -42,6 +44,7 @@ public:
 private:
     std::vector<unsigned> Capture();
 
+    int scale_;
     PrivateXvfb server_;
     Display* display_ = nullptr;
 };

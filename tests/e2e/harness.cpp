@@ -75,7 +75,7 @@ void PlayedGame::SetUp()
     sound_ = std::make_unique<SoundCapture>(scratch_ + "/capture.wav");
     Write_File(home_ + "/.asoundrc", sound_->Asoundrc());
     menu_bank_ = Load_Bank(game_folder_, "images/menu.dat");
-    display_ = std::make_unique<PrivateDisplay>(scratch_ + "/xvfb.log");
+    display_ = std::make_unique<PrivateDisplay>(scratch_ + "/xvfb.log", screen_width_, screen_height_);
 }
 
 void PlayedGame::TearDown()
@@ -127,6 +127,7 @@ ProcessOptions PlayedGame::Launch_Options(const GameLaunch& launch, const std::s
 {
     ProcessOptions options;
     options.argv = {launch.executable.empty() ? STRATOFIRE_EXECUTABLE : launch.executable};
+    options.argv.insert(options.argv.end(), launch.arguments.begin(), launch.arguments.end());
     options.working_dir = launch.folder.empty() ? game_folder_ : launch.folder;
     // The player's own settings and scores, wherever the environment would point the game,
     // stay out: an empty XDG_DATA_HOME counts as unset.

@@ -57,6 +57,7 @@ struct GameLaunch {
     std::string executable;                  // empty: the built executable
     std::string folder;                      // empty: the scratch game folder
     std::map<std::string, std::string> env;  // beside DISPLAY and HOME
+    std::vector<std::string> arguments;      // the command line after the program's name
     bool exit_checked = false;               // see Start_Game
 };
 
@@ -128,6 +129,7 @@ protected:
     void Save_Screenshot(const Screenshot& shot, const std::string& name);
 
     std::unique_ptr<PrivateDisplay> display_;
+    int screen_width_ = 640, screen_height_ = 480;   // of the private X server; set before SetUp
     std::unique_ptr<SoundCapture> sound_;
     ImageBank menu_bank_;
 

@@ -17,6 +17,33 @@ namespace {
 const int SCREEN_W = 640;
 const int SCREEN_H = 480;
 
+// Xvfb's 24-bit visual gives 0x00RRGGBB words, read straight from the image data; any
+// other layout goes through XGetPixel.
+std::vector<Rgb> Read_Image(XImage* image, int width, int height)
+{
+    std::vector<Rgb> pixels(static_cast<size_t>(width) * height);
+    const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xff0000 &&
+                       image->green_mask == 0xff00 && image->blue_mask == 0xff;
+    for (int y = 0; y < height; ++y) {
+        Rgb* row = pixels.data() + static_cast<size_t>(y) * width;
+        if (plain) {
+            const unsigned char* data = reinterpret_cast<const unsigned char*>(image->data) +
+                                        static_cast<size_t>(y) * image->bytes_per_line;
+            for (int x = 0; x < width; ++x)
+                row[x] = (Rgb(data[4 * x + 2]) << 16) | (Rgb(data[4 * x + 1]) << 8) | data[4 * x];
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            unsigned r = static_cast<unsigned>((pixel & image->red_mask) >> __builtin_ctzl(image->red_mask));
+            unsigned g = static_cast<unsigned>((pixel & image->green_mask) >> __builtin_ctzl(image->green_mask));
+            unsigned b = static_cast<unsigned>((pixel & image->blue_mask) >> __builtin_ctzl(image->blue_mask));
+            row[x] = (r << 16) | (g << 8) | b;
+        }
+    }
+    return pixels;
+}
+
 // Xvfb writes its display number to this descriptor once it accepts clients.
 std::string Read_Display_Number(int fd, std::chrono::milliseconds deadline)
 {
@@ -42,7 +69,7 @@ int Ignore_X_Error(Display*, XErrorEvent*)
     return 0;
 }
 
-void Collect_Game_Windows(Display* display, Window window, std::vector<Window>& found)
+void Collect_Game_Windows(Display* display, Window window, int width, int height, std::vector<Window>& found)
 {
     Window root = 0, parent = 0;
     Window* children = nullptr;
@@ -52,9 +79,9 @@ void Collect_Game_Windows(Display* display, Window window, std::vector<Window>& 
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
         if (attributes.map_state != IsViewable) continue;
-        if (attributes.width == SCREEN_W && attributes.height == SCREEN_H) {
+        if (attributes.width == width && attributes.height == height) {
             std::vector<Window> inner;
-            Collect_Game_Windows(display, children[i], inner);
+            Collect_Game_Windows(display, children[i], width, height, inner);
             if (inner.empty())
                 found.push_back(children[i]);
             else
@@ -66,12 +93,13 @@ void Collect_Game_Windows(Display* display, Window window, std::vector<Window>& 
 
 } // namespace
 
-PrivateDisplay::PrivateDisplay(const std::string& log_file)
+PrivateDisplay::PrivateDisplay(const std::string& log_file, int width, int height) : width_(width), height_(height)
 {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error(std::string("pipe: ") + strerror(errno));
     ProcessOptions options;
-    options.argv = {Find_Program("Xvfb"), "-displayfd", std::to_string(fds[1]), "-screen", "0", "640x480x24",
+    options.argv = {Find_Program("Xvfb"), "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                    std::to_string(width) + "x" + std::to_string(height) + "x24",
                     "-nolisten", "tcp", "-noreset"};
     options.output_file = log_file;
     options.pass_fd = fds[1];
@@ -110,8 +138,14 @@ void PrivateDisplay::Sync()
 unsigned long PrivateDisplay::FindGameWindow()
 {
     std::vector<Window> found;
-    Collect_Game_Windows(display_, DefaultRootWindow(display_), found);
+    Collect_Game_Windows(display_, DefaultRootWindow(display_), view_.window_width, view_.window_height, found);
     game_window_ = found.empty() ? 0 : found.back();
+    // A window smaller than the screen holds the picture wherever it was placed.
+    if (game_window_ && (view_.window_width != width_ || view_.window_height != height_)) {
+        Window child = 0;
+        XTranslateCoordinates(display_, game_window_, DefaultRootWindow(display_), 0, 0, &view_.left, &view_.top,
+                              &child);
+    }
     return game_window_;
 }
 
@@ -132,38 +166,73 @@ void PrivateDisplay::FocusGame()
     Sync();
 }
 
+Screenshot PrivateDisplay::Capture_Screen()
+{
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, width_, height_, AllPlanes, ZPixmap);
+    if (!image) throw std::runtime_error("XGetImage failed");
+    std::vector<Rgb> pixels = Read_Image(image, width_, height_);
+    XDestroyImage(image);
+    return Screenshot(width_, height_, std::move(pixels));
+}
+
 Screenshot PrivateDisplay::Capture()
 {
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, SCREEN_W, SCREEN_H, AllPlanes, ZPixmap);
-    if (!image) throw std::runtime_error("XGetImage failed");
+    capture_fault_.clear();
+    if (view_.scale == 1 && width_ == SCREEN_W && height_ == SCREEN_H) return Capture_Screen();
+    const Screenshot screen = Capture_Screen();
+    const int n = view_.scale;
     std::vector<Rgb> pixels(static_cast<size_t>(SCREEN_W) * SCREEN_H);
-    const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xff0000 &&
-                       image->green_mask == 0xff00 && image->blue_mask == 0xff;
-    for (int y = 0; y < SCREEN_H; ++y) {
-        Rgb* row = pixels.data() + static_cast<size_t>(y) * SCREEN_W;
-        if (plain) {
-            // Xvfb's 24-bit visual: 0x00RRGGBB words, read straight from the image data.
-            const unsigned char* data = reinterpret_cast<const unsigned char*>(image->data) +
-                                        static_cast<size_t>(y) * image->bytes_per_line;
-            for (int x = 0; x < SCREEN_W; ++x)
-                row[x] = (Rgb(data[4 * x + 2]) << 16) | (Rgb(data[4 * x + 1]) << 8) | data[4 * x];
-            continue;
+    auto fault = [&](const std::string& what) {
+        if (capture_fault_.empty()) capture_fault_ = what;
+    };
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const int px = (x - view_.left) / n, py = (y - view_.top) / n;
+            const bool inside = x >= view_.left && y >= view_.top && px < SCREEN_W && py < SCREEN_H;
+            if (!inside) {
+                if (screen.At(x, y) != 0)
+                    fault("screen pixel " + std::to_string(x) + "," + std::to_string(y) + " around the picture is not black");
+                continue;
+            }
+            // Each block must be the colour of its top-left pixel.
+            const Rgb block = screen.At(view_.left + px * n, view_.top + py * n);
+            if (screen.At(x, y) != block)
+                fault("the block of picture pixel " + std::to_string(px) + "," + std::to_string(py) +
+                      " is not one colour");
+            pixels[static_cast<size_t>(py) * SCREEN_W + px] = block;
         }
-        for (int x = 0; x < SCREEN_W; ++x) {
-            unsigned long pixel = XGetPixel(image, x, y);
-            unsigned r = static_cast<unsigned>((pixel & image->red_mask) >> __builtin_ctzl(image->red_mask));
-            unsigned g = static_cast<unsigned>((pixel & image->green_mask) >> __builtin_ctzl(image->green_mask));
-            unsigned b = static_cast<unsigned>((pixel & image->blue_mask) >> __builtin_ctzl(image->blue_mask));
-            row[x] = (r << 16) | (g << 8) | b;
-        }
-    }
-    XDestroyImage(image);
     return Screenshot(SCREEN_W, SCREEN_H, std::move(pixels));
+}
+
+void PrivateDisplay::Close_Game_Window()
+{
+    if (!FindGameWindow()) throw std::runtime_error("no game window to close");
+    // Up to the child of the root window: the window a window manager would decorate.
+    Window top = game_window_;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, top, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) break;
+        top = parent;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = top;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, top, False, NoEventMask, &event);
+    Sync();
 }
 
 void PrivateDisplay::MoveMouse(int x, int y)
 {
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), view_.left + x * view_.scale,
+                         view_.top + y * view_.scale, CurrentTime);
     Sync();
 }
 
@@ -173,7 +242,7 @@ bool PrivateDisplay::PointerAt(int x, int y)
     int root_x = -1, root_y = -1, window_x = 0, window_y = 0;
     unsigned mask = 0;
     XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &root_x, &root_y, &window_x, &window_y, &mask);
-    return root_x == x && root_y == y;
+    return root_x == view_.left + x * view_.scale && root_y == view_.top + y * view_.scale;
 }
 
 void PrivateDisplay::MouseButton(bool down)

@@ -1,8 +1,8 @@
 #ifndef STRATOFIRE_TESTS_E2E_X_DISPLAY_H
 #define STRATOFIRE_TESTS_E2E_X_DISPLAY_H
 
-// A private X server (Xvfb, 640x480x24) for one test, with a client connection that
-// reads the screen back and sends real input through the XTest extension.
+// A private X server (Xvfb, 640x480x24 unless asked for larger) for one test, with a client
+// connection that reads the screen back and sends real input through the XTest extension.
 
 #include <chrono>
 #include <memory>
@@ -14,25 +14,45 @@
 
 typedef struct _XDisplay Display;
 
+// Where the game's 640x480 picture is on a larger screen: from (left, top), each pixel a
+// scale x scale block, in a game window of window_width x window_height.
+struct PictureView {
+    int scale = 1, left = 0, top = 0;
+    int window_width = 640, window_height = 480;
+};
+
 class PrivateDisplay {
 public:
     // Starts Xvfb on a display number it picks itself (-displayfd), so parallel tests
     // never collide. Its log goes to log_file.
-    explicit PrivateDisplay(const std::string& log_file);
+    explicit PrivateDisplay(const std::string& log_file, int width = 640, int height = 480);
     ~PrivateDisplay();
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
     const std::string& Name() const { return name_; }   // ":N", for DISPLAY
 
-    // The game's drawing window: a mapped 640x480 window with no 640x480 window inside.
+    // From here on the game window is looked for at the view's size, and positions given
+    // to MoveMouse and PointerAt and the screenshots of Capture are in picture pixels. A
+    // window smaller than the screen sets the view's left and top to where it is.
+    void View_Picture(const PictureView& view) { view_ = view; }
+    // What was wrong with the scaled picture in the last Capture: a block of the picture
+    // that is not one colour, or a screen pixel around the picture that is not black.
+    // Empty when there was nothing, or at scale 1.
+    const std::string& Capture_Fault() const { return capture_fault_; }
+    // The whole screen at its own size.
+    Screenshot Capture_Screen();
+    // Sends the window manager's close request (WM_DELETE_WINDOW) to the game's top-level window.
+    void Close_Game_Window();
+
+    // The game's drawing window: a mapped window of the view's size with none of that size inside.
     // 0 while there is none.
     unsigned long FindGameWindow();
     bool WaitForGameWindow(std::chrono::milliseconds deadline);
     // Gives the game window the keyboard focus (Allegro's full-screen window takes keys only then).
     void FocusGame();
 
-    Screenshot Capture();
+    Screenshot Capture();   // the picture, 640x480
 
     void MoveMouse(int x, int y);
     bool PointerAt(int x, int y);   // where the X server has the pointer
@@ -50,6 +70,9 @@ private:
     unsigned long game_window_ = 0;
     bool button_down_ = false;
     std::set<std::string> keys_down_;
+    int width_, height_;
+    PictureView view_;
+    std::string capture_fault_;
 };
 
 #endif

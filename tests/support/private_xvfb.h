@@ -1,7 +1,7 @@
 #ifndef STRATOFIRE_TESTS_SUPPORT_PRIVATE_XVFB_H
 #define STRATOFIRE_TESTS_SUPPORT_PRIVATE_XVFB_H
 
-// An X server of the caller's own (640x480, 24-bit, black root), for tests and benchmarks
+// An X server of the caller's own (640x480 unless asked for another size, 24-bit, black root), for tests and benchmarks
 // that need Allegro's real system driver (its timer runs only there). Xvfb picks a free
 // display number itself and tells it back, so servers started side by side never meet; it
 // is ended, by its process id, when this goes.
@@ -17,8 +17,9 @@
 class PrivateXvfb
 {
 public:
-    PrivateXvfb()
+    explicit PrivateXvfb(int width = 640, int height = 480)
     {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
         if (access("/usr/bin/Xvfb", X_OK) != 0) return;
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -31,7 +32,7 @@ public:
                 if (fd != fds[1]) close(fd);
             std::string fd = std::to_string(fds[1]);
             if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-br",
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-br",
                   "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -1,0 +1,56 @@
+// The copy of a frame of play to a 3x screen: finding what changed since the last frame
+// and scaling it. The screen is a 32-bit memory bitmap, so the copy converts every pixel
+// through the palette as the X11 driver does for its 24-bit display.
+#include <cerrno>
+#include <cstdlib>
+
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+
+#include "gameplay/starfield.h"
+#include "platform/display.h"
+
+namespace {
+
+constexpr int SCALE = 3;
+
+void BM_ScaledCopyOfAPlayFrame(benchmark::State& state)
+{
+    if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
+    BITMAP* plain_screen = screen;
+    screen = create_bitmap_ex(32, 640 * SCALE, 480 * SCALE);
+    BITMAP* picture = create_bitmap_ex(8, 640, 480);
+    if (!screen || !picture || !Display_Start_On_Screen(SCALE)) {
+        state.SkipWithError("no memory for the screen");
+        return;
+    }
+    Init_Stars();
+    int frame = 0;
+    // Five ships and the plane move a little each frame; the stars fall.
+    auto draw = [&] {
+        clear(picture);
+        Move_Stars();
+        Draw_Stars(picture);
+        for (int ship = 0; ship < 5; ++ship)
+            rectfill(picture, 40 + 110 * ship + frame % 40, 60 + 40 * ship + frame % 30, 100 + 110 * ship + frame % 40,
+                     110 + 40 * ship + frame % 30, 20 + ship);
+        rectfill(picture, 300 + frame % 50, 380, 360 + frame % 50, 440, 40);
+        textprintf_ex(picture, font, 0, 462, 15, 0, "Score: %d", frame);
+        ++frame;
+    };
+    draw();
+    Show_Picture(picture);
+    for (auto _ : state) {
+        state.PauseTiming();
+        draw();
+        state.ResumeTiming();
+        Show_Picture(picture);
+    }
+    Display_Stop();
+    destroy_bitmap(picture);
+    destroy_bitmap(screen);
+    screen = plain_screen;
+}
+BENCHMARK(BM_ScaledCopyOfAPlayFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace

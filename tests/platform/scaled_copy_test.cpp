@@ -1,0 +1,106 @@
+// Finding what changed between two frames, and the nearest-neighbour scaling of it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/changed_areas.h"
+#include "platform/scaled_copy.h"
+#include "tests/support/headless_allegro.h"
+
+namespace {
+
+struct Bitmaps : ::testing::Test
+{
+    BITMAP* before = nullptr;
+    BITMAP* now = nullptr;
+    void SetUp() override
+    {
+        Start_Headless_Allegro();
+        before = create_bitmap_ex(8, 640, 480);
+        now = create_bitmap_ex(8, 640, 480);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) putpixel(before, x, y, (x * 7 + y * 3) & 0xff);
+        blit(before, now, 0, 0, 0, 0, 640, 480);
+    }
+    void TearDown() override
+    {
+        destroy_bitmap(before);
+        destroy_bitmap(now);
+    }
+    // Copies the areas from `now` onto `before`: afterwards the two must be equal.
+    bool Areas_Carry_Every_Change()
+    {
+        for (const PictureAreaTYPE& area : Changed_Areas(now, before))
+            blit(now, before, area.x, area.y, area.x, area.y, area.w, area.h);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (getpixel(before, x, y) != getpixel(now, x, y)) return false;
+        return true;
+    }
+};
+
+TEST_F(Bitmaps, EqualFramesHaveNoChangedArea)
+{
+    EXPECT_TRUE(Changed_Areas(now, before).empty());
+}
+
+TEST_F(Bitmaps, OnePixelGivesTheOneTileAroundIt)
+{
+    putpixel(now, 639, 479, 200);  // the last tile: 640 is a whole number of tiles
+    auto areas = Changed_Areas(now, before);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].x, 640 - TILE_WIDTH);
+    EXPECT_EQ(areas[0].y, 479);
+    EXPECT_EQ(areas[0].w, TILE_WIDTH);
+    EXPECT_EQ(areas[0].h, 1);
+}
+
+TEST_F(Bitmaps, NeighbouringTilesJoinAcrossAndRowsWithTheSameColumnsJoinDown)
+{
+    rectfill(now, TILE_WIDTH - 1, 3, 3 * TILE_WIDTH, 9, 1);   // tiles 0 to 3 of rows 3 to 9
+    putpixel(now, 10 * TILE_WIDTH, 3, 1);                      // tile 10 of row 3 apart
+    putpixel(now, 0, 10, 2);                                   // narrower below: an area of its own
+    auto areas = Changed_Areas(now, before);
+    ASSERT_EQ(areas.size(), 3u);
+    EXPECT_EQ(areas[0].x, 0);
+    EXPECT_EQ(areas[0].y, 3);
+    EXPECT_EQ(areas[0].w, 4 * TILE_WIDTH);
+    EXPECT_EQ(areas[0].h, 7);
+    EXPECT_EQ(areas[1].x, 10 * TILE_WIDTH);
+    EXPECT_EQ(areas[1].h, 1);
+    EXPECT_EQ(areas[2].y, 10);
+    EXPECT_EQ(areas[2].w, TILE_WIDTH);
+}
+
+TEST_F(Bitmaps, ScatteredChangesAreAllCarried)
+{
+    std::srand(7);
+    for (int i = 0; i < 300; ++i) putpixel(now, std::rand() % 640, std::rand() % 480, std::rand() & 0xff);
+    rectfill(now, 100, 100, 180, 140, 3);
+    EXPECT_TRUE(Areas_Carry_Every_Change());
+}
+
+TEST_F(Bitmaps, ScalingMakesEveryPixelAnExactBlockAndTouchesNothingElse)
+{
+    for (int scale : {2, 3}) {
+        SCOPED_TRACE(scale);
+        BITMAP* scaled = create_bitmap_ex(8, 640 * scale, 480 * scale);
+        clear_to_color(scaled, 255);
+        const PictureAreaTYPE area = {33, 17, 70, 41};
+        Scale_Area(now, scaled, scale, area);
+        bool exact = true;
+        for (int y = 0; y < 480 * scale && exact; ++y)
+            for (int x = 0; x < 640 * scale && exact; ++x) {
+                const int px = x / scale, py = y / scale;
+                const bool inside = px >= area.x && px < area.x + area.w && py >= area.y && py < area.y + area.h;
+                const int expected = inside ? getpixel(now, px, py) : 255;
+                if (getpixel(scaled, x, y) != expected) {
+                    ADD_FAILURE() << "scaled pixel " << x << "," << y;
+                    exact = false;
+                }
+            }
+        destroy_bitmap(scaled);
+    }
+}
+
+} // namespace
