@@ -20,7 +20,8 @@ std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_se
             "Controls:\n"
             "  arrow keys move, Ctrl or Space fires, 1 2 3 4 pick laser, minigun, plasma, torpedo,\n"
             "  Esc leaves a game for the menu (Play resumes it); a gamepad plays too.\n"
-            "  The menus are worked with the mouse; prompts take letters, digits, Backspace, Enter, Esc.\n\n"
+            "  The menus are worked with the mouse; the name and volume prompts take letters, digits,\n"
+            "  Backspace and Enter; a Yes/No box takes Enter (yes) or Esc (no).\n\n"
             "Files:\n";
     text += "  reads its pictures, sounds and levels from " + data + "/\n";
     text += "  reads its settings from " + data + "/stratofire.cfg";
