@@ -7,6 +7,7 @@
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
 #include "objects/plane.h"
+#include "platform/close_button.h"
 #include "platform/display.h"
 #include "platform/game_places.h"
 #include "platform/input.h"
@@ -97,10 +98,15 @@ void Get_High_Score()
     const int score = plane_object.GetScore();
     if (score < score_list.Lowest_Score()) return;
 
-    apstring name = GetText(buffer, "High Score!", "Enter name: ", 220, 190, 10);
-    if (name.length() == 0) name = "anonymous";
-    score_list.InsertNewEntry(name, score);
-    Save_Scores(score_list, buffer);
+    {
+        // Closing the window while the name is typed keeps the score, under the name so far.
+        const EntryFinishedBeforeCloseTYPE keep_the_score;
+        apstring name = GetText(buffer, "High Score!", "Enter name: ", 220, 190, 10);
+        if (name.length() == 0) name = "anonymous";
+        score_list.InsertNewEntry(name, score);
+        if (Close_Requested()) score_list.WriteToFile(Scores_File().c_str());
+        else Save_Scores(score_list, buffer);
+    }
 
     set_palette(MenuPal);
     Display_High_Scores();

@@ -5,6 +5,7 @@
 #include "frontend/press_gate.h"
 #include "frontend/screen_copy.h"
 #include "platform/clock.h"
+#include "platform/close_button.h"
 #include "platform/input.h"
 
 namespace {
@@ -77,7 +78,8 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
         Show_Buffer(draw_buffer, box_screen);
 
         Input_Poll_Keyboard();
-        if (gate.Ready() && Input_Key(KEY_ENTER)) {
+        // The close button ends an entry it may not cut off (see Get_High_Score) as Enter would.
+        if ((gate.Ready() && Input_Key(KEY_ENTER)) || Close_Requested()) {
             Erase_Box(draw_buffer, xcoord, ycoord);
             return text;
         }

@@ -7,6 +7,7 @@
 namespace {
 
 std::atomic<bool> closed{false};
+int open_entries = 0;  // main thread only
 void (*program_shutdown)() = nullptr;
 
 void Pressed()
@@ -24,9 +25,24 @@ void Close_Button_Start(void (*shutdown)())
 
 void End_If_Closed()
 {
-    if (!closed) return;
+    if (!closed || open_entries > 0) return;
     // The library draws the pointer into a surface from its own thread; shutdown frees them.
     show_mouse(nullptr);
     if (program_shutdown) program_shutdown();
     std::exit(0);
+}
+
+bool Close_Requested()
+{
+    return closed;
+}
+
+EntryFinishedBeforeCloseTYPE::EntryFinishedBeforeCloseTYPE()
+{
+    ++open_entries;
+}
+
+EntryFinishedBeforeCloseTYPE::~EntryFinishedBeforeCloseTYPE()
+{
+    --open_entries;
 }

@@ -7,7 +7,23 @@
 // on the main thread, between two passes, where nothing is being written.
 void Close_Button_Start(void (*shutdown)());
 
-// Called with every input poll: ends the program if the button was pressed.
+// Called with every input poll: ends the program if the button was pressed, unless an
+// entry that must not be lost is open (below).
 void End_If_Closed();
+
+// True once the close button was pressed.
+bool Close_Requested();
+
+// While one lives, the close button does not end the program at a poll: the entry it
+// guards (a high score's name) sees Close_Requested, finishes with what it has, and the
+// program ends at the first poll after the guard is gone.
+class EntryFinishedBeforeCloseTYPE
+{
+public:
+    EntryFinishedBeforeCloseTYPE();
+    ~EntryFinishedBeforeCloseTYPE();
+    EntryFinishedBeforeCloseTYPE(const EntryFinishedBeforeCloseTYPE&) = delete;
+    EntryFinishedBeforeCloseTYPE& operator=(const EntryFinishedBeforeCloseTYPE&) = delete;
+};
 
 #endif

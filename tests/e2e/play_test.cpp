@@ -349,6 +349,41 @@ TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
     EXPECT_EQ(Read_File(Scores_File()), Scores_Text(table));
 }
 
+// Closing the window while a high score's name is typed keeps the score under the name so
+// far, and ends the program with status 0.
+TEST_F(Play, CloseButtonWhileTheNameIsTypedKeepsTheScore)
+{
+    Write_Deadly_Levels(Game_Folder());
+    const ScoreTable table = {{"ace", 90000}, {"bob", 70000}, {"cy", 50000}, {"dee", 30000}, {"ed", 10000},
+                              {"flo", 0},     {"gil", 0},     {"hal", 0},    {"ian", 0},     {"jo", 0}};
+    Write_File(Scores_File(), Scores_Text(table));
+
+    Start_Game();
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    const std::string game_over = "Game Over";
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over); },
+                         90000ms));
+    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
+    const int name_x = BOX_X + 8 + Text_Width("Enter name: ");
+    const std::string name = "zed";
+    for (size_t i = 0; i < name.size(); ++i) {
+        display_->Key(name.substr(i, 1), true);
+        display_->Key(name.substr(i, 1), false);
+        ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, name_x, BOX_LINE_Y, name.substr(0, i + 1)); },
+                             5000ms));
+    }
+
+    display_->Close_Game_Window();
+    const auto status = Game().WaitForExit(Scaled(10000ms));
+    ASSERT_TRUE(status.has_value()) << "the program still runs 10 s after the close button";
+    EXPECT_TRUE(status->exited && status->code == 0) << status->Describe() << "\n" << Game_Output();
+    const std::string saved = Read_File(Scores_File());
+    EXPECT_NE(saved.find("\nzed "), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("jo 0"), std::string::npos) << "the last entry should have made room:\n" << saved;
+}
+
 // The first level as shipped: torpedoes fired straight up from the middle bring enemies
 // down, and each one destroyed adds to the score. (The README's picture of play is taken here.)
 TEST_F(Play, TorpedoesThatHitEnemiesRaiseTheScore)
