@@ -191,14 +191,19 @@ double Percent_Of_A_Core(double cpu_seconds, double wall_seconds)
 // count-down's stars moving. Returns once the count-down is over.
 bool Start_Play(XSession& x)
 {
-    x.Move_Pointer(PLAY_X, PLAY_Y);
-    Sleep_Seconds(0.1);
-    x.Move_Pointer(PLAY_X + 1, PLAY_Y);
-    Sleep_Seconds(0.2);
-    x.Left_Button(true);
-    Sleep_Seconds(0.15);
-    x.Left_Button(false);
-    if (!Wait_Until(5, [&x] { return !x.Anything_Shown(); }, 0.02)) return false;
+    // A click the menu missed (the pointer not yet seen there) is made again, as a hand would.
+    bool taken = false;
+    for (int attempt = 0; attempt < 3 && !taken; ++attempt) {
+        x.Move_Pointer(PLAY_X, PLAY_Y);
+        Sleep_Seconds(0.1);
+        x.Move_Pointer(PLAY_X + 1, PLAY_Y);
+        Sleep_Seconds(0.2);
+        x.Left_Button(true);
+        Sleep_Seconds(0.15);
+        x.Left_Button(false);
+        taken = Wait_Until(3, [&x] { return !x.Anything_Shown(); }, 0.02);
+    }
+    if (!taken) return false;
     if (!Wait_Until(5, [&x] { return x.Pixels_Changing(50) > 20; }, 0.02)) return false;
     Sleep_Seconds(COUNT_DOWN_FRAMES * FRAME_SECONDS + 0.2);
     return x.Focus_Game();
