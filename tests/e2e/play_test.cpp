@@ -19,6 +19,20 @@ const Rect INFO_BAR{0, INFO_Y, 640, 8};
 const Field SCORE{"Score:", 45, 101}, LIVES{"Lives:", 200, 256}, HEALTH{"Health:", 330, 394},
     WEAPON{"Weapon:", 485, 549};
 
+// Six levels of destroyers: their torpedoes take 40 health a hit and they ram the plane.
+void Write_Deadly_Levels(const std::string& game_folder)
+{
+    std::string level = "40\n";
+    for (int i = 0; i < 40; ++i) level += "3 0\n";
+    std::string names = "6\n";
+    for (int i = 1; i <= 6; ++i) {
+        std::string name = "levels/deadly" + std::to_string(i) + ".dat";
+        Write_File(game_folder + "/" + name, level);
+        names += name + "\n";
+    }
+    Write_File(game_folder + "/levels/level_names.dat", names);
+}
+
 class Play : public PlayedGame {
 protected:
     void SetUp() override
@@ -29,6 +43,18 @@ protected:
     }
 
     const Palette& Game_Palette() const { return plane_bank_.palette; }   // the plane's, as the game sets it
+
+    // A game over six levels of destroyers, started from the menu, with `table` as the scores.
+    // `exit_checked` as for Start_Game.
+    void Start_Deadly_Game(const ScoreTable& table, bool exit_checked = false)
+    {
+        Write_Deadly_Levels(Game_Folder());
+        Write_File(Scores_File(), Scores_Text(table));
+        Start_Game("", exit_checked);
+        ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+        ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+        ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    }
 
     static std::string Info_Bar_Read(const Screenshot& shot)
     {
@@ -258,38 +284,14 @@ TEST_F(Play, EscLeavesForTheMenuAndPlayResumesTheSameGameWithoutCountDownOrMusic
     EXPECT_TRUE(Game().Running());
 }
 
-namespace {
-
-// Six levels of destroyers: their torpedoes take 40 health a hit and they ram the plane.
-void Write_Deadly_Levels(const std::string& game_folder)
-{
-    std::string level = "40\n";
-    for (int i = 0; i < 40; ++i) level += "3 0\n";
-    std::string names = "6\n";
-    for (int i = 1; i <= 6; ++i) {
-        std::string name = "levels/deadly" + std::to_string(i) + ".dat";
-        Write_File(game_folder + "/" + name, level);
-        names += name + "\n";
-    }
-    Write_File(game_folder + "/levels/level_names.dat", names);
-}
-
-} // namespace
-
 // 7. A lost game: "Game Over", a key, the name prompt, and the name in its place on the
 // high-score screen and in "scores.dat".
 TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
 {
-    Write_Deadly_Levels(Game_Folder());
     ScoreTable table = {
         {"ace", 90000}, {"bob", 70000}, {"cy", 50000}, {"dee", 30000}, {"ed", 10000},
         {"flo", 0},     {"gil", 0},     {"hal", 0},    {"ian", 0},     {"jo", 0}};
-    Write_File(Scores_File(), Scores_Text(table));
-
-    Start_Game();
-    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
-    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    ASSERT_NO_FATAL_FAILURE(Start_Deadly_Game(table));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, LIVES, "3"); }, 20000ms));
 
     Rgb ink = 0;
@@ -353,15 +355,10 @@ TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
 // far, and ends the program with status 0.
 TEST_F(Play, CloseButtonWhileTheNameIsTypedKeepsTheScore)
 {
-    Write_Deadly_Levels(Game_Folder());
-    const ScoreTable table = {{"ace", 90000}, {"bob", 70000}, {"cy", 50000}, {"dee", 30000}, {"ed", 10000},
-                              {"flo", 0},     {"gil", 0},     {"hal", 0},    {"ian", 0},     {"jo", 0}};
-    Write_File(Scores_File(), Scores_Text(table));
-
-    Start_Game();
-    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
-    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    ASSERT_NO_FATAL_FAILURE(Start_Deadly_Game({{"ace", 90000}, {"bob", 70000}, {"cy", 50000}, {"dee", 30000},
+                                               {"ed", 10000}, {"flo", 0}, {"gil", 0}, {"hal", 0}, {"ian", 0},
+                                               {"jo", 0}},
+                                              true));
     const std::string game_over = "Game Over";
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over); },
                          90000ms));
