@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/scores_lock.h"
@@ -44,6 +45,20 @@ std::string Player_Data_Folder()
         data_home = home + "/.local/share";
     }
     return data_home + "/stratofire";
+}
+
+// Like create_directories, but every folder it makes is the player's alone (0700), as the
+// XDG rules ask of the folders under the player's data home.
+void Make_Private_Folders(const fs::path& folder, std::error_code& error)
+{
+    error.clear();
+    if (Is_Folder(folder)) return;
+    if (folder.has_parent_path() && folder.parent_path() != folder) {
+        Make_Private_Folders(folder.parent_path(), error);
+        if (error) return;
+    }
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error.assign(errno, std::generic_category());
+    else if (!Is_Folder(folder)) error = std::make_error_code(std::errc::not_a_directory);
 }
 
 } // namespace
@@ -93,7 +108,7 @@ bool Enter_Game_Places()
         }
         scores_file = places.scores_folder + "/scores.dat";
         std::error_code error;
-        fs::create_directories(places.scores_folder, error);
+        Make_Private_Folders(places.scores_folder, error);
         if (error) {
             std::fprintf(stderr, "stratofire: cannot make the folder %s for the high scores (%s): they will not be saved\n",
                          places.scores_folder.c_str(), error.message().c_str());

@@ -2,6 +2,7 @@
 // scores kept in the player's own folder; and one game at a time on one scores file.
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 
 #include "tests/e2e/harness.h"
@@ -58,6 +59,12 @@ struct InstallCase {
     bool prefix_moved;    // the installed tree moved elsewhere after installing
 };
 
+// The test list shows each case by its name.
+void PrintTo(const InstallCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class InstalledGames : public InstalledGame, public ::testing::WithParamInterface<InstallCase> {};
 
 TEST_P(InstalledGames, KeepTheScoresInThePlayersFolderAndWriteNothingElse)
@@ -85,6 +92,11 @@ TEST_P(InstalledGames, KeepTheScoresInThePlayersFolderAndWriteNothingElse)
     ASSERT_NO_FATAL_FAILURE(Reset_The_Scores());
 
     EXPECT_EQ(Read_File(scores_folder + "/scores.dat"), Scores_Text(ScoreTable(10, {"anonymous", 0})));
+    // Made for the player alone, with the folders above it that were not there.
+    for (fs::path folder = scores_folder;
+         folder.has_relative_path() && folder != Home_Folder() && folder != Scratch_Folder();
+         folder = folder.parent_path())
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
     EXPECT_EQ(Files_Under(prefix), installed) << "the game wrote into its installed tree";
     EXPECT_TRUE(Files_Under(elsewhere).empty()) << "the game wrote into its working directory";
     EXPECT_TRUE(Game().Running());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
@@ -26,6 +27,12 @@ struct PlacesCase {
     bool expect_installed;
     const char* expect_scores;    // relative to the test's folder; "" for none
 };
+
+// The test list shows each case by its name.
+void PrintTo(const PlacesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GamePlaces : public ::testing::TestWithParam<PlacesCase>
 {
