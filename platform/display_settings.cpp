@@ -6,20 +6,9 @@ namespace {
 
 constexpr const char* SECTION = "display";
 
-std::string Shown(const std::string& text)
-{
-    std::string shown = text;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return shown;
-}
-
 std::ostream& Tell(const SettingsFileTYPE& settings, const char* name, std::ostream& messages)
 {
-    messages << "stratofire: " << settings.Path();
-    const int line = settings.Line_Of(SECTION, name);
-    if (line > 0) messages << ":" << line;
-    return messages << ": ";
+    return messages << "stratofire: " << settings.Place_Of(SECTION, name) << ": ";
 }
 
 } // namespace
@@ -33,15 +22,15 @@ DisplayRequestTYPE Read_Display_Settings(const SettingsFileTYPE& settings, std::
             if (value == "window") request.mode = ScreenMode::window;
             else if (value == "fullscreen") request.mode = ScreenMode::fullscreen;
             else
-                Tell(settings, "mode", messages) << "mode = \"" << Shown(value)
+                Tell(settings, "mode", messages) << "mode = \"" << Shown_Setting(value)
                                                  << "\" in [display] is neither window nor fullscreen; the line is left out\n";
         } else if (name == "scale") {
             if (!Scale_From_Text(value, request.scale)) {
-                Tell(settings, "scale", messages) << "scale = \"" << Shown(value) << "\" in [display] is not a whole number from 1 to "
+                Tell(settings, "scale", messages) << "scale = \"" << Shown_Setting(value) << "\" in [display] is not a whole number from 1 to "
                                                   << MAX_SCALE << "; the line is left out\n";
             }
         } else {
-            Tell(settings, name.c_str(), messages) << "\"" << Shown(name)
+            Tell(settings, name.c_str(), messages) << "\"" << Shown_Setting(name)
                                                    << "\" in [display] is not a display setting (mode, scale); the line is left out\n";
         }
     }

@@ -60,15 +60,6 @@ bool Read_Button(const std::string& word, int& button)
     return button < MAX_JOYSTICK_BUTTONS;
 }
 
-// Text from the file as the terminal gets it: control characters shown as '?'.
-std::string Shown(const std::string& text)
-{
-    std::string shown = text;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return shown;
-}
-
 std::string Keys_Text(const std::vector<int>& keys)
 {
     if (keys.empty()) return "no key";
@@ -100,7 +91,7 @@ public:
         for (const std::string& name : mySettings.Names_In(section)) {
             int action = Action_Index(name);
             if (action < 0) {
-                Tell(section, name) << "\"" << Shown(name) << "\" in [" << section << "] is no action of the game ("
+                Tell(section, name) << "\"" << Shown_Setting(name) << "\" in [" << section << "] is no action of the game ("
                                     << All_Action_Names() << "); the line is left out\n";
                 continue;
             }
@@ -121,10 +112,10 @@ public:
                 given.push_back(code);
             }
             if (!bad.empty() && keys) {
-                Tell(section, name) << "unknown key name \"" << Shown(bad) << "\" for " << ACTION_NAMES[action] << " in ["
+                Tell(section, name) << "unknown key name \"" << Shown_Setting(bad) << "\" for " << ACTION_NAMES[action] << " in ["
                                     << section << "]; " << ACTION_NAMES[action] << " keeps " << kept << "\n";
             } else if (!bad.empty()) {
-                Tell(section, name) << "\"" << Shown(bad) << "\" is not a joystick button number (0 to "
+                Tell(section, name) << "\"" << Shown_Setting(bad) << "\" is not a joystick button number (0 to "
                                     << MAX_JOYSTICK_BUTTONS - 1 << ") for " << ACTION_NAMES[action] << " in ["
                                     << section << "]; " << ACTION_NAMES[action] << " keeps " << kept << "\n";
             } else if (given.empty()) {
@@ -140,10 +131,7 @@ public:
 private:
     std::ostream& Tell(const char* section, const std::string& name)
     {
-        int line = mySettings.Line_Of(section, name.c_str());
-        myMessages << "stratofire: " << mySettings.Path();
-        if (line > 0) myMessages << ":" << line;
-        return myMessages << ": ";
+        return myMessages << "stratofire: " << mySettings.Place_Of(section, name.c_str()) << ": ";
     }
 
     const SettingsFileTYPE& mySettings;

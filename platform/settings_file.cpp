@@ -143,6 +143,20 @@ int SettingsFileTYPE::Line_Of(const char* section, const char* name) const
     return 0;
 }
 
+std::string SettingsFileTYPE::Place_Of(const char* section, const char* name) const
+{
+    const int line = Line_Of(section, name);
+    return line > 0 ? myPath + ":" + std::to_string(line) : myPath;
+}
+
+std::string Shown_Setting(const std::string& text)
+{
+    std::string shown = text;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return shown;
+}
+
 std::vector<std::string> SettingsFileTYPE::Names_In(const char* section) const
 {
     std::vector<std::string> names;

@@ -21,6 +21,9 @@ std::string Player_Settings_Path();
 // The settings file the game reads: the first existing one of the places above, or empty.
 std::string Settings_File_Path();
 
+// Text from the settings file as a terminal may be given it: control characters as '?'.
+std::string Shown_Setting(const std::string& text);
+
 class SettingsFileTYPE
 {
 public:
@@ -42,6 +45,9 @@ public:
     // The 1-based line of the file that sets `name` in `section` (the first one, since
     // that is the one Allegro reads), or 0; for messages about a bad value.
     int Line_Of(const char* section, const char* name) const;
+    // "stratofire.cfg:4", or the path alone when the line is not known: where a message
+    // about `name` in `section` points the player.
+    std::string Place_Of(const char* section, const char* name) const;
 
     // The names set in `section`, each once, in the file's order: for telling the player
     // about a name the game does not know.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/conversions.h"
 #include "platform/game_places.h"
 #include "tools/pilot/curve_report.h"
 #include "tools/pilot/pilot.h"
@@ -20,7 +21,11 @@
 namespace {
 
 const WeaponEnum DEFAULT_WEAPON = torpedo;  // the strongest, the one a player learns to keep
-const char* const WEAPON_NAMES[NUM_WEAPONS] = {"laser", "minigun", "plasma", "torpedo"};
+
+std::string Weapon_Name(WeaponEnum weapon)
+{
+    return WeaponToString(weapon).c_str();
+}
 
 int Usage()
 {
@@ -39,7 +44,7 @@ bool Read_Number(const char* text, unsigned long& value)
 bool Read_Weapon(const std::string& text, WeaponEnum& weapon)
 {
     for (int w = 0; w < NUM_WEAPONS; ++w)
-        if (text == WEAPON_NAMES[w] || text == std::to_string(w + 1)) {
+        if (text == Weapon_Name(static_cast<WeaponEnum>(w)) || text == std::to_string(w + 1)) {
             weapon = static_cast<WeaponEnum>(w);
             return true;
         }
@@ -88,7 +93,7 @@ int main(int argc, char** argv)
     End_Pilot_Allegro();
 
     std::printf("stratofire_pilot: %lu games, seed %lu, weapon %s, reaction %d frames\n", games, seed,
-                WEAPON_NAMES[weapon], PilotTYPE::REACTION_FRAMES);
+                Weapon_Name(weapon).c_str(), PilotTYPE::REACTION_FRAMES);
     std::fputs(Curve_Report(records).c_str(), stdout);
     return 0;
 }
