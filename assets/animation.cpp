@@ -10,8 +10,8 @@
 
 #include "additional/apstring.h"
 #include "assets/bmp_check.h"
-#include "platform/bad_data.h"
-#include "platform/regular_file.h"
+#include "platform/files/bad_data.h"
+#include "platform/files/regular_file.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/regular_packfile.h"
+#include "platform/files/regular_packfile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "assets/sound_effects.h"
 
-#include "platform/regular_packfile.h"
+#include "platform/files/regular_packfile.h"
 
 SAMPLE* Load_Sound(const char* path)
 {

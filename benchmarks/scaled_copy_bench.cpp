@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gameplay/starfield.h"
-#include "platform/display.h"
+#include "platform/screen/display.h"
 
 namespace {
 

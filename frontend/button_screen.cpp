@@ -3,16 +3,8 @@
 #include "assets/bmp_check.h"
 #include "assets/sound_effects.h"
 #include "core/constants.h"
+#include "core/screen_layout.h"
 #include "gameplay/globals.h"
-
-namespace {
-
-constexpr int COLUMN_X = 36;
-constexpr int COLUMN_Y = 230;
-constexpr int PICTURE_X = 22;
-constexpr int PICTURE_Y = 100;
-
-} // namespace
 
 ButtonScreenTYPE::ButtonScreenTYPE(const char* images, int picture_image, const char* title)
 {
@@ -22,7 +14,7 @@ ButtonScreenTYPE::ButtonScreenTYPE(const char* images, int picture_image, const 
     myBuffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     clear(myBuffer);
     Light(0);
-    draw_sprite(myBuffer, myImages.GetImage(picture_image), PICTURE_X, PICTURE_Y);
+    draw_sprite(myBuffer, myImages.GetImage(picture_image), SCREEN_PICTURE_PLACE.x, SCREEN_PICTURE_PLACE.y);
 }
 
 void ButtonScreenTYPE::Show()
@@ -33,7 +25,7 @@ void ButtonScreenTYPE::Show()
 
 void ButtonScreenTYPE::Light(int button)
 {
-    draw_sprite(myBuffer, myImages.GetImage(button), COLUMN_X, COLUMN_Y);
+    draw_sprite(myBuffer, myImages.GetImage(button), BUTTON_COLUMN_PLACE.x, BUTTON_COLUMN_PLACE.y);
 }
 
 void ButtonScreenTYPE::Click()

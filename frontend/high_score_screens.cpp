@@ -1,16 +1,18 @@
 #include "frontend/high_score_screens.h"
 
 #include <allegro.h>
+#include <iterator>
 
 #include "core/constants.h"
+#include "core/screen_layout.h"
 #include "frontend/button_screen.h"
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
 #include "objects/plane.h"
-#include "platform/close_button.h"
-#include "platform/display.h"
-#include "platform/game_places.h"
-#include "platform/input.h"
+#include "platform/files/game_places.h"
+#include "platform/input/input_seam.h"
+#include "platform/process/close_button.h"
+#include "platform/screen/display.h"
 #include "scores/score_list.h"
 
 namespace {
@@ -19,6 +21,7 @@ enum ScoreButton { NO_BUTTON = 0, RESET_BUTTON = 1, LEAVE_BUTTON = 2 };
 
 constexpr int PICTURE_IMAGE = HIGH_SCORE_PICTURE_IMAGE;
 static_assert(LEAVE_BUTTON < PICTURE_IMAGE, "every button has its picture");
+static_assert(std::size(HIGH_SCORE_BUTTON_AREAS) == LEAVE_BUTTON, "every button has its hot rectangle");
 
 // The ten rows of the table: rank at x 300, rows at y 170 to 350, 8 pixels high.
 constexpr int ROWS_LEFT = 300;
@@ -27,10 +30,7 @@ constexpr int ROWS_BOTTOM = 150 + 20 * NUM_HIGH_SCORES + 7;
 
 int High_Score_Button_At(int x, int y)
 {
-    if (x < HS_BUTTON_LEFT || x > HS_BUTTON_RIGHT) return NO_BUTTON;
-    if (y >= HS_BUTTON_1_TOP && y <= HS_BUTTON_1_BOTTOM) return RESET_BUTTON;
-    if (y >= HS_BUTTON_2_TOP && y <= HS_BUTTON_2_BOTTOM) return LEAVE_BUTTON;
-    return NO_BUTTON;
+    return Button_At(HIGH_SCORE_BUTTON_AREAS, x, y);
 }
 
 // The player is told when the scores could not be stored instead of believing they were.

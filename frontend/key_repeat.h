@@ -12,7 +12,7 @@ public:
     static constexpr long long REPEAT_MS = 33;  // about 30 a second
 
     // Whether the key acts at this pass; `held` is its state at the pass, `now_ms` the
-    // time (Clock_Ms).
+    // time (Front_End_Clock_Ms).
     bool Acts(bool held, long long now_ms);
 
 private:

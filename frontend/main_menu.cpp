@@ -1,9 +1,11 @@
 #include "frontend/main_menu.h"
 
 #include <allegro.h>
+#include <iterator>
 
 #include "assets/sound_effects.h"
 #include "core/constants.h"
+#include "core/screen_layout.h"
 #include "frontend/high_score_screens.h"
 #include "frontend/options_screen.h"
 #include "frontend/press_gate.h"
@@ -12,19 +14,20 @@
 #include "frontend/string_list.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/globals.h"
-#include "platform/display.h"
-#include "platform/input.h"
+#include "platform/input/input_seam.h"
+#include "platform/screen/display.h"
 
 namespace {
 
 enum MenuItem { NO_ITEM = 0, PLAY_ITEM = 1, OPTIONS_ITEM = 2, SCORES_ITEM = 3, QUIT_ITEM = 4 };
 static_assert(QUIT_ITEM < MENU_ITEM_PICTURES, "every item has its picture");
+static_assert(std::size(MENU_BUTTON_AREAS) == QUIT_ITEM, "every item has its hot rectangle");
 
-constexpr int ITEM_IMAGE_X = 70;
-constexpr int ITEM_IMAGE_Y = 0;
+constexpr int ITEM_IMAGE_X = MENU_PICTURE_PLACE.x;
+constexpr int ITEM_IMAGE_Y = MENU_PICTURE_PLACE.y;
 constexpr int SECOND_IMAGE = MENU_SECOND_PICTURE;
-constexpr int SECOND_IMAGE_X = 325;
-constexpr int SECOND_IMAGE_Y = 335;
+constexpr int SECOND_IMAGE_X = CONTROLS_CARD_PLACE.x;
+constexpr int SECOND_IMAGE_Y = CONTROLS_CARD_PLACE.y;
 constexpr int FADE_SPEED = 5;
 constexpr int MENU_VOLUME = 127;
 constexpr int CENTRE_PAN = 127;
@@ -33,15 +36,10 @@ constexpr int NO_DRAWN_ITEM = -1;  // the item picture on the surface is not kno
 
 void (*menu_game)() = nullptr;
 
-// The item whose hot rectangle holds (x, y), bounds included; the rows do not overlap.
+// The item whose hot rectangle holds (x, y), bounds included.
 int Menu_Item_At(int x, int y)
 {
-    if (x < BUTTON_LEFT || x > BUTTON_RIGHT) return NO_ITEM;
-    if (y >= BUTTON_1_TOP && y <= BUTTON_1_BOTTOM) return PLAY_ITEM;
-    if (y >= BUTTON_2_TOP && y <= BUTTON_2_BOTTOM) return OPTIONS_ITEM;
-    if (y >= BUTTON_3_TOP && y <= BUTTON_3_BOTTOM) return SCORES_ITEM;
-    if (y >= BUTTON_4_TOP && y <= BUTTON_4_BOTTOM) return QUIT_ITEM;
-    return NO_ITEM;
+    return Button_At(MENU_BUTTON_AREAS, x, y);
 }
 
 void Play_Menu_Sound(SAMPLE* sample, bool loop)

@@ -1,13 +1,15 @@
 #include "frontend/options_screen.h"
 
 #include <allegro.h>
+#include <iterator>
 
 #include "core/constants.h"
 #include "core/conversions.h"
+#include "core/screen_layout.h"
 #include "frontend/button_screen.h"
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
-#include "platform/input.h"
+#include "platform/input/input_seam.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ enum OptionButton { NO_BUTTON = 0, SOUND_BUTTON = 1, MUSIC_BUTTON = 2, DEFAULTS_
 
 constexpr int PICTURE_IMAGE = OPTIONS_PICTURE_IMAGE;
 static_assert(LEAVE_BUTTON < PICTURE_IMAGE, "every button has its picture");
+static_assert(std::size(OPTIONS_BUTTON_AREAS) == LEAVE_BUTTON, "every button has its hot rectangle");
 constexpr int VALUE_X = 320;
 constexpr int SOUND_VALUE_Y = 250;
 constexpr int MUSIC_VALUE_Y = 280;
@@ -23,12 +26,7 @@ constexpr int VOLUME_DIGITS = 3;
 
 int Options_Button_At(int x, int y)
 {
-    if (x < O_BUTTON_LEFT || x > O_BUTTON_RIGHT) return NO_BUTTON;
-    if (y >= O_BUTTON_1_TOP && y <= O_BUTTON_1_BOTTOM) return SOUND_BUTTON;
-    if (y >= O_BUTTON_2_TOP && y <= O_BUTTON_2_BOTTOM) return MUSIC_BUTTON;
-    if (y >= O_BUTTON_3_TOP && y <= O_BUTTON_3_BOTTOM) return DEFAULTS_BUTTON;
-    if (y >= O_BUTTON_4_TOP && y <= O_BUTTON_4_BOTTOM) return LEAVE_BUTTON;
-    return NO_BUTTON;
+    return Button_At(OPTIONS_BUTTON_AREAS, x, y);
 }
 
 // Asks until the answer is a volume; the global only ever receives a value in range.

@@ -4,9 +4,9 @@
 #include "frontend/key_repeat.h"
 #include "frontend/press_gate.h"
 #include "frontend/screen_copy.h"
-#include "platform/clock.h"
-#include "platform/close_button.h"
-#include "platform/input.h"
+#include "platform/input/input_seam.h"
+#include "platform/process/close_button.h"
+#include "platform/process/front_end_clock.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
         }
         // One character per press of Backspace, then the keyboard's repeat while it stays down.
         const bool backspace_held = Input_Key(KEY_BACKSPACE);
-        const bool backspace_acts = backspace.Acts(backspace_held, Clock_Ms());
+        const bool backspace_acts = backspace.Acts(backspace_held, Front_End_Clock_Ms());
         if (backspace_held) {
             if (backspace_acts && count > 0) {
                 --count;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/display.h"
+#include "platform/screen/display.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "frontend/string_list.h"
 
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
 
 void LoadStrings(apvector<apstring>& strings, const char* file_name)
 {

@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "platform/bad_data.h"
+#include "platform/files/bad_data.h"
 
 namespace fuzz {
 

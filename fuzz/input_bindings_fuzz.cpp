@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/input_bindings.h"
-#include "platform/key_names.h"
+#include "platform/input/input_bindings.h"
+#include "platform/input/key_names.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

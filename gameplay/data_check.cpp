@@ -18,7 +18,7 @@
 #include "objects/bullets.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "music/music_stream.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/display.h"
-#include "platform/input.h"
-#include "platform/input_actions.h"
+#include "platform/input/input_actions.h"
+#include "platform/input/input_seam.h"
+#include "platform/screen/display.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "music/music_stream.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/display.h"
+#include "platform/screen/display.h"
 
 namespace {
 

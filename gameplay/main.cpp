@@ -5,10 +5,10 @@
 #include "frontend/main_menu.h"
 #include "gameplay/data_check.h"
 #include "gameplay/program.h"
-#include "platform/command_line.h"
-#include "platform/game_places.h"
-#include "platform/help_text.h"
-#include "platform/settings_file.h"
+#include "platform/files/game_places.h"
+#include "platform/files/settings_file.h"
+#include "platform/process/command_line.h"
+#include "platform/process/help_text.h"
 
 int main(int argc, char* argv[])
 {

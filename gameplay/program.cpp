@@ -11,14 +11,14 @@
 #include "gameplay/globals.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/close_button.h"
-#include "platform/display.h"
-#include "platform/display_settings.h"
-#include "platform/input_actions.h"
-#include "platform/joystick.h"
-#include "platform/library_signals.h"
-#include "platform/settings_file.h"
-#include "platform/x_connection.h"
+#include "platform/files/settings_file.h"
+#include "platform/input/input_actions.h"
+#include "platform/input/joystick.h"
+#include "platform/process/close_button.h"
+#include "platform/process/library_signals.h"
+#include "platform/process/x_connection.h"
+#include "platform/screen/display.h"
+#include "platform/screen/display_settings.h"
 
 bool Program_Init()
 {

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "gameplay/globals.h"
-#include "platform/dpmi.h"
+#include "platform/process/memory_locking.h"
 
 void inc_x()
 {

@@ -7,8 +7,8 @@
 
 #include "core/constants.h"
 #include "gameplay/globals.h"
-#include "platform/dpmi.h"
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
+#include "platform/process/memory_locking.h"
 
 WFXSTREAM wfx = {};
 AUDIOSTREAM* stream = nullptr;

@@ -5,8 +5,8 @@
 #include <new>
 
 #include "core/conversions.h"
-#include "platform/bad_data.h"
-#include "platform/regular_file.h"
+#include "platform/files/bad_data.h"
+#include "platform/files/regular_file.h"
 
 namespace
 {

@@ -11,7 +11,8 @@
 
 #include "core/constants.h"
 #include "core/conversions.h"
-#include "platform/regular_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/regular_file.h"
 
 namespace {
 
@@ -44,13 +45,14 @@ bool Keep_Backup(const char* file_name)
     return kept;
 }
 
-bool Write_Table(FILE* file, const apvector<ScoreListTYPE::ScoreTYPE>& list)
+// The file's text: a "name score" line per entry, in the table's order. The name is only
+// ever text here, never a format: it comes from a file anyone can edit.
+std::string Table_Text(const apvector<ScoreListTYPE::ScoreTYPE>& list)
 {
-    for (int k = 0; k < NUM_HIGH_SCORES; ++k) {
-        // The name is an argument, never the format: it comes from a file anyone can edit.
-        if (std::fprintf(file, "%s %d\r\n", list[k].name.c_str(), list[k].score) < 0) return false;
-    }
-    return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    std::string text;
+    for (int k = 0; k < NUM_HIGH_SCORES; ++k)
+        text += std::string(list[k].name.c_str()) + " " + std::to_string(list[k].score) + "\r\n";
+    return text;
 }
 
 }  // namespace
@@ -111,33 +113,7 @@ void ScoreListTYPE::ReadFromFile(const char* file_name)
 bool ScoreListTYPE::WriteToFile(const char* file_name) const
 {
     if (myFileNotWhole && !Keep_Backup(file_name)) return false;
-
-    // Whatever already lies at the temporary name (a leftover of a crash, a link planted
-    // there) is taken away, never followed or written into: the file is created afresh,
-    // exclusively. A folder there cannot be taken away, and the save fails.
-    const std::string temp_name = std::string(file_name) + ".tmp";
-    if (unlink(temp_name.c_str()) != 0 && errno != ENOENT) return false;
-    int fd = open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    struct stat ours;
-    FILE* temp = fstat(fd, &ours) == 0 ? fdopen(fd, "wb") : nullptr;
-    if (!temp) {
-        close(fd);
-        std::remove(temp_name.c_str());
-        return false;
-    }
-
-    bool written = Write_Table(temp, list);
-    if (std::fclose(temp) != 0) written = false;
-    // Renamed, or taken away, only while the name still holds this very file (another copy
-    // of the game saving at the same moment would have replaced it).
-    struct stat there;
-    const bool still_ours = lstat(temp_name.c_str(), &there) == 0 && there.st_dev == ours.st_dev &&
-                            there.st_ino == ours.st_ino;
-    if (written && still_ours && std::rename(temp_name.c_str(), file_name) == 0) return true;
-
-    if (still_ours) std::remove(temp_name.c_str());
-    return false;
+    return Write_File_Atomically(file_name, Table_Text(list));
 }
 
 void ScoreListTYPE::DisplayList(BITMAP* buffer) const

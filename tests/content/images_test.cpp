@@ -2,9 +2,11 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/screen_layout.h"
 #include "tests/content/content_files.h"
 #include "tests/support/headless_allegro.h"
 
@@ -17,9 +19,7 @@ protected:
     static void SetUpTestSuite() { Start_Headless_Allegro(); }
 };
 
-struct Rect {
-    int left, top, right, bottom;  // inclusive, screen pixels
-};
+using Rect = ButtonAreaTYPE;  // inclusive, screen pixels
 
 bool Same_Pixels(BITMAP* a, BITMAP* b)
 {
@@ -144,15 +144,18 @@ TEST_F(ContentImages, EveryPictureCarriesTheSamePaletteWithBlackZeroAndWhiteFift
 // must change its own button and no other.
 TEST_F(ContentImages, ButtonPicturesAreSolidAndLightOnlyTheirOwnItem)
 {
+    // Where the game draws each bank and tests for the pointer.
     const struct {
         const char* list;
         int x, y;
         std::vector<Rect> items;
     } screens[] = {
-        {"images/menu.dat", 70, 0, {{91, 63, 330, 88}, {91, 123, 330, 163}, {91, 182, 330, 230}, {91, 250, 330, 278}}},
-        {"images/oimages.dat", 36, 230,
-         {{38, 236, 279, 262}, {38, 275, 279, 300}, {38, 313, 279, 339}, {38, 350, 279, 377}}},
-        {"images/hsimages.dat", 36, 230, {{38, 233, 216, 265}, {38, 273, 216, 313}}},
+        {"images/menu.dat", MENU_PICTURE_PLACE.x, MENU_PICTURE_PLACE.y,
+         {std::begin(MENU_BUTTON_AREAS), std::end(MENU_BUTTON_AREAS)}},
+        {"images/oimages.dat", BUTTON_COLUMN_PLACE.x, BUTTON_COLUMN_PLACE.y,
+         {std::begin(OPTIONS_BUTTON_AREAS), std::end(OPTIONS_BUTTON_AREAS)}},
+        {"images/hsimages.dat", BUTTON_COLUMN_PLACE.x, BUTTON_COLUMN_PLACE.y,
+         {std::begin(HIGH_SCORE_BUTTON_AREAS), std::end(HIGH_SCORE_BUTTON_AREAS)}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.list);

@@ -125,7 +125,7 @@ protected:
     static bool Box_Shows(const Screenshot& shot, const std::string& title);
     static bool Confirm_Shows(const Screenshot& shot, const std::string& question);
 
-    // Saves `shot` as a PNG under STRATOFIRE_SCREENSHOTS when that is set (tools/screenshots).
+    // Saves `shot` as a PNG under STRATOFIRE_SCREENSHOTS when that is set (tools/scripts/screenshots).
     void Save_Screenshot(const Screenshot& shot, const std::string& name);
 
     std::unique_ptr<PrivateDisplay> display_;

@@ -23,8 +23,8 @@
 
 #include "gameplay/globals.h"
 #include "objects/plane.h"
-#include "tests/support/headless_allegro.h"
 #include "scripted_player.h"
+#include "tests/support/headless_allegro.h"
 
 constexpr int MENU_COLOUR = 100;
 constexpr int OPTIONS_COLOUR = 120;

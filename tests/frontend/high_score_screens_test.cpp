@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/high_score_screens.h"
 #include "front_end_data.h"
+#include "frontend/high_score_screens.h"
 #include "screen_text.h"
 
 namespace {

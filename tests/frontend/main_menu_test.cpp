@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/main_menu.h"
 #include "front_end_data.h"
+#include "frontend/main_menu.h"
 
 namespace {
 

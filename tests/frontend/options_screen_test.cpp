@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/options_screen.h"
 #include "front_end_data.h"
+#include "frontend/options_screen.h"
 #include "screen_text.h"
 
 namespace {

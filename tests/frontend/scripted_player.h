@@ -6,7 +6,7 @@
 // (counted over all loops, nested ones included). State a step sets (keys, pointer,
 // buttons) stays until another step changes it. A loop that outlives the script by
 // many passes is a hang: the player gives up by throwing, which fails the test.
-// The front end's clock (Clock_Ms) is the player's own while the script runs: it starts
+// The front end's clock (Front_End_Clock_Ms) is the player's own while the script runs: it starts
 // at 0 and moves only with Wait, so timed behaviour never depends on the machine's speed.
 
 #include <allegro.h>
@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/input.h"
+#include "platform/input/input_seam.h"
+#include "platform/process/front_end_clock.h"
 
 class ScriptedPlayer
 {
@@ -26,7 +26,7 @@ public:
     ~ScriptedPlayer()
     {
         Clear_Input_Script();
-        Set_Test_Clock(nullptr);
+        Set_Test_Front_End_Clock(nullptr);
         Release_All();
     }
 
@@ -85,7 +85,7 @@ public:
         auto count = passes;
         auto clock = now;
         *clock = 0;
-        Set_Test_Clock([clock] { return *clock; });
+        Set_Test_Front_End_Clock([clock] { return *clock; });
         Set_Input_Script([run, count, spare_passes](long poll) {
             if (poll % 2 != 0) return;
             long pass = poll / 2;

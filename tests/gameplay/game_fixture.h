@@ -30,7 +30,7 @@
 #include "gameplay/tick.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/input.h"
+#include "platform/input/input_seam.h"
 #include "tests/support/headless_allegro.h"
 #include "tests/support/object_fixtures.h"
 

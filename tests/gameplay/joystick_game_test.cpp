@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/game_loop.h"
-#include "platform/input_actions.h"
+#include "platform/input/input_actions.h"
 #include "tests/gameplay/game_fixture.h"
 #include "tests/support/stand_in_joystick.h"
 

@@ -25,7 +25,7 @@
 #include "gameplay/tick.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/input.h"
+#include "platform/input/input_seam.h"
 #include "tests/gameplay/game_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/display_plan.h"
+#include "platform/screen/display_plan.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/display_settings.h"
+#include "platform/screen/display_settings.h"
 #include "tests/support/headless_allegro.h"
 #include "tests/support/scratch_dir.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/display.h"
+#include "platform/screen/display.h"
 #include "tests/support/headless_allegro.h"
 
 namespace {

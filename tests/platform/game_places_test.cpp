@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "platform/game_places.h"
-#include "platform/scores_lock.h"
+#include "platform/files/game_places.h"
+#include "platform/files/scores_lock.h"
 #include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;

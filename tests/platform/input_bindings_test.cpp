@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_actions.h"
-#include "platform/key_names.h"
-#include "platform/settings_file.h"
+#include "platform/files/settings_file.h"
+#include "platform/input/input_actions.h"
+#include "platform/input/key_names.h"
 #include "tests/support/headless_allegro.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/stand_in_joystick.h"

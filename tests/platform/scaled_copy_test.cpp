@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "platform/changed_areas.h"
-#include "platform/scaled_copy.h"
+#include "platform/screen/changed_areas.h"
+#include "platform/screen/scaled_copy.h"
 #include "tests/support/headless_allegro.h"
 
 namespace {

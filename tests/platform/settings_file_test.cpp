@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/regular_file.h"
-#include "platform/settings_file.h"
+#include "platform/files/regular_file.h"
+#include "platform/files/settings_file.h"
 #include "tests/support/headless_allegro.h"
 #include "tests/support/scratch_dir.h"
 

@@ -1,5 +1,5 @@
 // ./play and ./test share the build folder and configure it with the options of
-// tools/build-options. Whatever one of them (or a hand-made configure) left in a folder,
+// tools/scripts/build-options. Whatever one of them (or a hand-made configure) left in a folder,
 // the next ./test must build and run every test there, and a test run that finds no
 // test must fail rather than pass. Each case configures a scratch folder as the scripts
 // do, in turn, and looks at what the last configure left.
@@ -23,11 +23,11 @@ struct ShellRun
     std::string output;
 };
 
-// Runs `command` in bash with tools/build-options sourced, $SOURCE the source tree and
+// Runs `command` in bash with tools/scripts/build-options sourced, $SOURCE the source tree and
 // $FOLDER the scratch build folder.
 ShellRun Run_With_Options(const std::string& folder, const std::string& command)
 {
-    const std::string script = "set -e; source \"$SOURCE/tools/build-options\"; " + command;
+    const std::string script = "set -e; source \"$SOURCE/tools/scripts/build-options\"; " + command;
     const std::string line = "SOURCE='" STRATOFIRE_SOURCE_DIR "' FOLDER='" + folder + "' bash -c '" + script +
                              "' 2>&1";
     ShellRun run;

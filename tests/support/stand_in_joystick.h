@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "platform/joystick.h"
+#include "platform/input/joystick.h"
 
 class StandInJoystick
 {

@@ -18,7 +18,7 @@
 #include "gameplay/globals.h"
 #include "gameplay/program.h"
 #include "music/music_stream.h"
-#include "platform/input.h"
+#include "platform/input/input_seam.h"
 #include "tests/gameplay/game_fixture.h"
 #include "tests/support/private_xvfb.h"
 

@@ -15,7 +15,7 @@
 #include "gameplay/tick.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/input.h"
+#include "platform/input/input_seam.h"
 #include "tools/pilot/pilot.h"
 
 namespace {

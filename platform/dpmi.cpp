@@ -1,4 +1,0 @@
-#include "platform/dpmi.h"
-
-int _go32_dpmi_lock_code(void*, unsigned long) { return 0; }
-int _go32_dpmi_lock_data(void*, unsigned long) { return 0; }

@@ -1,0 +1,126 @@
+#include "platform/files/game_places.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files/scores_lock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string scores_file = "scores.dat";
+
+bool Is_Folder(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+// A folder the player's data folder can be taken from: the XDG rules accept absolute paths only.
+std::string Absolute_Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? value : "";
+}
+
+std::string Player_Data_Folder()
+{
+    std::string data_home = Absolute_Env("XDG_DATA_HOME");
+    if (data_home.empty()) {
+        std::string home = Absolute_Env("HOME");
+        if (home.empty()) {
+            const passwd* user = getpwuid(getuid());  // the usual stand-in for an unset HOME
+            if (!user || !user->pw_dir || user->pw_dir[0] != '/') return "";
+            home = user->pw_dir;
+        }
+        data_home = home + "/.local/share";
+    }
+    return data_home + "/stratofire";
+}
+
+// Like create_directories, but every folder it makes is the player's alone (0700), as the
+// XDG rules ask of the folders under the player's data home.
+void Make_Private_Folders(const fs::path& folder, std::error_code& error)
+{
+    error.clear();
+    if (Is_Folder(folder)) return;
+    if (folder.has_parent_path() && folder.parent_path() != folder) {
+        Make_Private_Folders(folder.parent_path(), error);
+        if (error) return;
+    }
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error.assign(errno, std::generic_category());
+    else if (!Is_Folder(folder)) error = std::make_error_code(std::errc::not_a_directory);
+}
+
+} // namespace
+
+GamePlacesTYPE Find_Game_Places(const std::string& executable)
+{
+    GamePlacesTYPE places;
+    // Any one of the data folders makes the working directory a game folder, so that a
+    // broken copy is reported as broken rather than quietly replaced by the installed data.
+    for (const char* folder : {"images", "sound", "levels"})
+        if (Is_Folder(folder)) return places;
+    fs::path installed = fs::path(executable).parent_path() / STRATOFIRE_DATA_FROM_EXECUTABLE;
+    if (executable.empty() || !Is_Folder(installed / "images")) return places;
+    places.installed = true;
+    places.data_folder = installed.lexically_normal().string();
+    places.scores_folder = Player_Data_Folder();
+    return places;
+}
+
+std::string Executable_Path()
+{
+    std::error_code error;
+    fs::path path = fs::read_symlink("/proc/self/exe", error);
+    return error ? "" : path.string();
+}
+
+const std::string& Scores_File()
+{
+    return scores_file;
+}
+
+bool Enter_Game_Places()
+{
+    GamePlacesTYPE places = Find_Game_Places(Executable_Path());
+    if (places.installed) {
+        if (chdir(places.data_folder.c_str()) != 0) {
+            std::fprintf(stderr, "stratofire: cannot enter the game's data folder %s: %s\n",
+                         places.data_folder.c_str(), std::strerror(errno));
+            return true;  // the start-up check names what is missing
+        }
+        if (places.scores_folder.empty()) {
+            // No file name at all: nothing can be read or written, and the player is told
+            // "Scores not saved!" as for any other failed save.
+            std::fprintf(stderr, "stratofire: the player has no home folder: the high scores will not be saved\n");
+            scores_file.clear();
+            return true;
+        }
+        scores_file = places.scores_folder + "/scores.dat";
+        std::error_code error;
+        Make_Private_Folders(places.scores_folder, error);
+        if (error) {
+            std::fprintf(stderr, "stratofire: cannot make the folder %s for the high scores (%s): they will not be saved\n",
+                         places.scores_folder.c_str(), error.message().c_str());
+            return true;
+        }
+    }
+    const std::string lock_folder = places.installed ? places.scores_folder : ".";
+    if (Lock_Scores_Folder(lock_folder) == ScoresLock::held_elsewhere) {
+        std::fprintf(stderr, "stratofire: Stratofire is already running with the high scores in %s; "
+                             "only one copy can play at a time\n",
+                     places.installed ? places.scores_folder.c_str() : "this folder");
+        return false;
+    }
+    return true;
+}

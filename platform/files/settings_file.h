@@ -1,0 +1,63 @@
+#ifndef STRATOFIRE_PLATFORM_FILES_SETTINGS_FILE_H
+#define STRATOFIRE_PLATFORM_FILES_SETTINGS_FILE_H
+
+// The player's settings file "stratofire.cfg", in Allegro's config-file format
+// (`[section]` headers, `name = value` lines, `#` comment lines; a `#` after a value is
+// part of the value). Without one the game runs
+// exactly as it always has; every setting is an addition.
+//
+// Where it is read from: "stratofire.cfg" beside the game (the folder the game reads
+// its data from, its working directory), else the player's configuration folder,
+// $XDG_CONFIG_HOME/stratofire/ (by default ~/.config/stratofire/). The first one found
+// is the only one read, so a copy run from its own folder keeps to that folder.
+
+#include <string>
+#include <vector>
+
+// Where the player's configuration folder's settings file would be (it may not exist);
+// empty when neither XDG_CONFIG_HOME nor HOME is set.
+std::string Player_Settings_Path();
+
+// The settings file the game reads: the first existing one of the places above, or empty.
+std::string Settings_File_Path();
+
+// Text from the settings file as a terminal may be given it: control characters as '?'.
+std::string Shown_Setting(const std::string& text);
+
+class SettingsFileTYPE
+{
+public:
+    SettingsFileTYPE() = default;
+    // Reads `path`; a missing, unreadable or oversized file, one that is not a regular
+    // file, or one that is not UTF-8 text leaves the settings empty (`Loaded` false).
+    explicit SettingsFileTYPE(const std::string& path);
+
+    bool Loaded() const { return myLoaded; }
+    const std::string& Path() const { return myPath; }
+    // Why a file that is there was not loaded ("is not valid UTF-8 text"), for telling the
+    // player once; empty when it was loaded or there was none.
+    const std::string& Problem() const { return myProblem; }
+
+    // The value of `name` in `section` as Allegro reads it, or empty when it is absent.
+    std::string Get(const char* section, const char* name) const;
+    bool Has(const char* section, const char* name) const;
+
+    // The 1-based line of the file that sets `name` in `section` (the first one, since
+    // that is the one Allegro reads), or 0; for messages about a bad value.
+    int Line_Of(const char* section, const char* name) const;
+    // "stratofire.cfg:4", or the path alone when the line is not known: where a message
+    // about `name` in `section` points the player.
+    std::string Place_Of(const char* section, const char* name) const;
+
+    // The names set in `section`, each once, in the file's order: for telling the player
+    // about a name the game does not know.
+    std::vector<std::string> Names_In(const char* section) const;
+
+private:
+    std::string myPath;
+    std::string myText;
+    std::string myProblem;
+    bool myLoaded = false;
+};
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef STRATOFIRE_PLATFORM_INPUT_INPUT_ACTIONS_H
+#define STRATOFIRE_PLATFORM_INPUT_INPUT_ACTIONS_H
+
+// What the player asks for in play: "left held", "fire held", "next weapon pressed". Each
+// action is held while any key or joystick button bound to it is (platform/input/input_bindings.h);
+// the four directions also while the joystick's stick or direction pad leans that way.
+// The keys are read through the input seam, so scripts that write `key[]` play as before.
+
+#include "platform/input/input_bindings.h"
+
+// The bindings play reads from now on (the defaults until then); earlier presses are forgotten.
+void Use_Input_Bindings(const InputBindingsTYPE& bindings);
+const InputBindingsTYPE& Input_Bindings();
+
+// Once a frame: the keyboard and the joystick polled (the input script's turn), and what
+// is held noted, so that a press is seen once.
+void Input_Poll_Actions();
+
+bool Input_Action_Held(ActionEnum action);
+// Held at the last Input_Poll_Actions and not at the one before it.
+bool Input_Action_Pressed(ActionEnum action);
+
+#endif

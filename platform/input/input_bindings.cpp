@@ -1,0 +1,180 @@
+#include "platform/input/input_bindings.h"
+
+#include <allegro.h>
+#include <cctype>
+#include <string>
+
+#include "platform/input/key_names.h"
+
+namespace {
+
+const char* const ACTION_NAMES[NUM_ACTIONS] = {"fire",    "left",    "right",  "up",   "down",        "laser",
+                                               "minigun", "plasma",  "torpedo", "menu", "next_weapon", "previous_weapon"};
+
+int Action_Index(const std::string& name)
+{
+    for (int i = 0; i < NUM_ACTIONS; ++i) {
+        const std::string action = ACTION_NAMES[i];
+        if (name.size() != action.size()) continue;
+        bool same = true;
+        for (std::size_t c = 0; c < name.size() && same; ++c)
+            same = std::tolower(static_cast<unsigned char>(name[c])) == action[c];
+        if (same) return i;
+    }
+    return -1;
+}
+
+std::string All_Action_Names()
+{
+    std::string names;
+    for (const char* name : ACTION_NAMES) names += std::string(names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+// The words of a list: keys or buttons apart by spaces, tabs or commas.
+std::vector<std::string> Words(const std::string& value)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : value) {
+        if (c == ' ' || c == '\t' || c == ',') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+// A button number as the library counts them: digits only, 0 up to its last button.
+bool Read_Button(const std::string& word, int& button)
+{
+    if (word.empty() || word.size() > 3) return false;
+    button = 0;
+    for (char c : word) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        button = button * 10 + (c - '0');
+    }
+    return button < MAX_JOYSTICK_BUTTONS;
+}
+
+std::string Keys_Text(const std::vector<int>& keys)
+{
+    if (keys.empty()) return "no key";
+    std::string text;
+    for (int key : keys) text += (text.empty() ? "" : " ") + Key_Name(key);
+    return text;
+}
+
+std::string Buttons_Text(const std::vector<int>& buttons)
+{
+    if (buttons.empty()) return "no button";
+    std::string text = buttons.size() == 1 ? "button" : "buttons";
+    for (int button : buttons) text += " " + std::to_string(button);
+    return text;
+}
+
+class BindingsReader
+{
+public:
+    BindingsReader(const SettingsFileTYPE& settings, std::ostream& messages, InputBindingsTYPE& bindings)
+        : mySettings(settings), myMessages(messages), myBindings(bindings)
+    {
+    }
+
+    // `keys`: the section lists key names, else joystick button numbers.
+    void Read_Section(const char* section, bool keys)
+    {
+        bool read[NUM_ACTIONS] = {};
+        for (const std::string& name : mySettings.Names_In(section)) {
+            int action = Action_Index(name);
+            if (action < 0) {
+                Tell(section, name) << "\"" << Shown_Setting(name) << "\" in [" << section << "] is no action of the game ("
+                                    << All_Action_Names() << "); the line is left out\n";
+                continue;
+            }
+            // The library reads names whatever their case, and only the first line of a name.
+            if (read[action]) continue;
+            read[action] = true;
+            std::vector<int>& bound = keys ? myBindings.keys[action] : myBindings.buttons[action];
+            const std::string kept = keys ? Keys_Text(bound) : Buttons_Text(bound);
+            std::vector<int> given;
+            std::string bad;
+            const std::vector<std::string> words = Words(mySettings.Get(section, name.c_str()));
+            for (const std::string& word : words) {
+                int code = keys ? Scancode_Of_Key_Name(word) : 0;
+                if (keys ? code == 0 : !Read_Button(word, code)) {
+                    bad = word;
+                    break;
+                }
+                given.push_back(code);
+            }
+            if (!bad.empty() && keys) {
+                Tell(section, name) << "unknown key name \"" << Shown_Setting(bad) << "\" for " << ACTION_NAMES[action] << " in ["
+                                    << section << "]; " << ACTION_NAMES[action] << " keeps " << kept << "\n";
+            } else if (!bad.empty()) {
+                Tell(section, name) << "\"" << Shown_Setting(bad) << "\" is not a joystick button number (0 to "
+                                    << MAX_JOYSTICK_BUTTONS - 1 << ") for " << ACTION_NAMES[action] << " in ["
+                                    << section << "]; " << ACTION_NAMES[action] << " keeps " << kept << "\n";
+            } else if (given.empty()) {
+                Tell(section, name) << "no " << (keys ? "key" : "button") << " given for " << ACTION_NAMES[action]
+                                    << " in [" << section << "]; " << ACTION_NAMES[action] << " keeps " << kept
+                                    << "\n";
+            } else {
+                bound = given;
+            }
+        }
+    }
+
+private:
+    std::ostream& Tell(const char* section, const std::string& name)
+    {
+        return myMessages << "stratofire: " << mySettings.Place_Of(section, name.c_str()) << ": ";
+    }
+
+    const SettingsFileTYPE& mySettings;
+    std::ostream& myMessages;
+    InputBindingsTYPE& myBindings;
+};
+
+} // namespace
+
+const char* Action_Name(ActionEnum action)
+{
+    return ACTION_NAMES[static_cast<int>(action)];
+}
+
+InputBindingsTYPE Default_Input_Bindings()
+{
+    InputBindingsTYPE bindings;
+    auto keys = [&bindings](ActionEnum action, std::vector<int> scancodes) {
+        bindings.keys[static_cast<int>(action)] = std::move(scancodes);
+    };
+    keys(ActionEnum::fire, {KEY_LCONTROL, KEY_RCONTROL, KEY_SPACE});
+    keys(ActionEnum::left, {KEY_LEFT});
+    keys(ActionEnum::right, {KEY_RIGHT});
+    keys(ActionEnum::up, {KEY_UP});
+    keys(ActionEnum::down, {KEY_DOWN});
+    keys(ActionEnum::laser, {KEY_1});
+    keys(ActionEnum::minigun, {KEY_2});
+    keys(ActionEnum::plasma, {KEY_3});
+    keys(ActionEnum::torpedo, {KEY_4});
+    keys(ActionEnum::menu, {KEY_ESC});
+    // The kernel's order for an Xbox-style pad: A, B, X, Y, LB, RB, Back, Start.
+    bindings.buttons[static_cast<int>(ActionEnum::fire)] = {0};
+    bindings.buttons[static_cast<int>(ActionEnum::previous_weapon)] = {4};
+    bindings.buttons[static_cast<int>(ActionEnum::next_weapon)] = {5};
+    bindings.buttons[static_cast<int>(ActionEnum::menu)] = {7};
+    return bindings;
+}
+
+InputBindingsTYPE Read_Input_Bindings(const SettingsFileTYPE& settings, std::ostream& messages)
+{
+    InputBindingsTYPE bindings = Default_Input_Bindings();
+    BindingsReader reader(settings, messages, bindings);
+    reader.Read_Section("keys", true);
+    reader.Read_Section("joystick", false);
+    return bindings;
+}

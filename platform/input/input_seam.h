@@ -1,0 +1,30 @@
+#ifndef STRATOFIRE_PLATFORM_INPUT_INPUT_SEAM_H
+#define STRATOFIRE_PLATFORM_INPUT_INPUT_SEAM_H
+
+// Every read of the keyboard and mouse goes through these calls, so that a test can
+// play the part of the player. Without a script they are Allegro's own calls; the held
+// key state and the pointer are Allegro's globals `key`, `mouse_x`, `mouse_y`, `mouse_b`,
+// which a script writes directly. So is the joystick's state, `joy` and `num_joysticks`
+// (platform/input/joystick.h); play reads all three through platform/input/input_actions.h.
+
+#include <functional>
+
+void Input_Poll_Keyboard();          // poll_keyboard, then the script's turn
+void Input_Poll_Mouse();             // poll_mouse, then the script's turn
+bool Input_Key(int scancode);        // key[scancode] held
+bool Input_Keypressed();             // keypressed
+int  Input_Readkey();                // readkey
+void Input_Clear_Keybuf();           // clear_keybuf
+
+// poll_keyboard and the joystick's poll, then the script's turn (one poll for the script).
+void Input_Poll_Keyboard_And_Joystick();
+
+// Test seam. While a script is set, every poll calls it (it may change `key`, the mouse
+// globals and queue typed keys), and typed keys come from the script's queue instead of
+// Allegro's keyboard buffer. The argument counts the polls since the script was set.
+using InputScript = std::function<void(long poll_count)>;
+void Set_Input_Script(InputScript script);
+void Clear_Input_Script();
+void Input_Queue_Key(int keycode);   // a typed key: (scancode << 8) | character
+
+#endif

@@ -1,0 +1,48 @@
+#include "platform/process/close_button.h"
+
+#include <allegro.h>
+#include <atomic>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<bool> closed{false};
+int open_entries = 0;  // main thread only
+void (*program_shutdown)() = nullptr;
+
+void Pressed()
+{
+    closed = true;
+}
+
+} // namespace
+
+void Close_Button_Start(void (*shutdown)())
+{
+    program_shutdown = shutdown;
+    set_close_button_callback(Pressed);
+}
+
+void End_If_Closed()
+{
+    if (!closed || open_entries > 0) return;
+    // The library draws the pointer into a surface from its own thread; shutdown frees them.
+    show_mouse(nullptr);
+    if (program_shutdown) program_shutdown();
+    std::exit(0);
+}
+
+bool Close_Requested()
+{
+    return closed;
+}
+
+EntryFinishedBeforeCloseTYPE::EntryFinishedBeforeCloseTYPE()
+{
+    ++open_entries;
+}
+
+EntryFinishedBeforeCloseTYPE::~EntryFinishedBeforeCloseTYPE()
+{
+    --open_entries;
+}

@@ -1,0 +1,24 @@
+#ifndef STRATOFIRE_PLATFORM_PROCESS_COMMAND_LINE_H
+#define STRATOFIRE_PLATFORM_PROCESS_COMMAND_LINE_H
+
+// The game's options: --fullscreen, --window, --scale N (or --scale=N), --help, --version.
+// Of --fullscreen and --window the last one given counts.
+
+#include <string>
+
+#include "platform/screen/display_plan.h"
+
+struct CommandLineTYPE
+{
+    DisplayRequestTYPE display;
+    bool help = false;
+    bool version = false;
+    std::string error;  // set: what is wrong, for "stratofire: <error>" and the usage line
+};
+
+CommandLineTYPE Read_Command_Line(int argc, const char* const* argv);
+
+// "usage: stratofire [--fullscreen | --window] [--scale N] [--help] [--version]"
+const char* Usage_Line();
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef STRATOFIRE_PLATFORM_SCREEN_DISPLAY_H
+#define STRATOFIRE_PLATFORM_SCREEN_DISPLAY_H
+
+// Owns the graphics mode, the scale and every copy of the game's 640x480 picture to the
+// screen. At scale 1 each call is the plain library call the game has always made on
+// `screen`. At scale N the screen is the desktop's size (full screen) or N times the
+// picture (a window); the picture goes there centred, each pixel an N x N block, and only
+// the parts that changed since the last frame are copied. The palette stays the library's.
+
+#include <allegro.h>
+
+#include "platform/screen/display_plan.h"
+
+// Sets the graphics mode the plan asks for. Full screen that cannot be had at the
+// desktop's size becomes the largest window that fits, said in one line on stderr; the
+// plain 640x480 full screen falls back to a 640x480 window as it always has. False, after
+// a message, when no mode can be had.
+bool Display_Start(const DisplayPlanTYPE& plan, int desktop_width, int desktop_height);
+// The scaling alone, onto whatever `screen` is now (a memory bitmap in tests and
+// benchmarks), the picture centred on it. False when memory runs out.
+bool Display_Start_On_Screen(int scale);
+// Frees what the scaled copy keeps; before the library goes.
+void Display_Stop();
+
+// After install_mouse: the library's mouse_x and mouse_y (and the pointer show_mouse
+// draws) are in picture pixels at every scale.
+void Display_Map_Pointer();
+
+int Display_Scale();
+
+// Every picture below is a 640x480 8-bit memory bitmap; every position is in its pixels.
+// Brings the screen to `picture`.
+void Show_Picture(BITMAP* picture);
+// Brings the screen's area (x, y, w, h) of the picture to that of `picture`.
+void Show_Picture_Area(BITMAP* picture, int x, int y, int w, int h);
+// The whole screen black (colour 0).
+void Clear_Picture();
+// Text in the library's font centred on (x, y) of the picture, straight on the screen.
+void Show_Text_Centre(const char* text, int x, int y, int colour, int background);
+
+#endif

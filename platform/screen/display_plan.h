@@ -1,0 +1,47 @@
+#ifndef STRATOFIRE_PLATFORM_SCREEN_DISPLAY_PLAN_H
+#define STRATOFIRE_PLATFORM_SCREEN_DISPLAY_PLAN_H
+
+// How the 640x480 picture goes on the player's screen: full screen or a window, and the
+// whole number each picture pixel is scaled by. Pure arithmetic on the desktop's size and
+// what the player asked for; touches nothing.
+
+#include <string>
+
+enum class ScreenMode { unset, fullscreen, window };
+
+// What the command line or the settings file asks for; unset parts are left to the plan.
+struct DisplayRequestTYPE
+{
+    ScreenMode mode = ScreenMode::unset;
+    int scale = 0;  // 0: unset
+};
+
+struct DisplayPlanTYPE
+{
+    ScreenMode mode = ScreenMode::fullscreen;
+    int scale = 1;
+    int width = 640, height = 480;  // the graphics mode to ask the library for
+    int left = 0, top = 0;          // where the scaled picture starts on it
+    std::string refusal;            // set: the command line asked for what cannot be had
+    std::string notice;             // set: a line for the terminal about a setting not followed
+};
+
+// The largest whole scale at which the picture fits a full screen, and a window with room
+// left for panels and a title bar; at least 1 even on a smaller screen.
+int Largest_Full_Screen_Scale(int desktop_width, int desktop_height);
+int Largest_Window_Scale(int desktop_width, int desktop_height);
+
+// The command line wins over the settings; without either, full screen at the largest
+// scale. Full screen at scale 1 is the plain 640x480 mode the game has always asked for.
+// A desktop size of 0 (unknown) counts as 640x480.
+DisplayPlanTYPE Plan_Display(int desktop_width, int desktop_height, const DisplayRequestTYPE& command_line,
+                             const DisplayRequestTYPE& settings);
+
+// A scale as the player writes it: a whole number from 1 to MAX_SCALE, digits only.
+constexpr int MAX_SCALE = 99;  // far beyond any screen; keeps the arithmetic small
+bool Scale_From_Text(const std::string& text, int& scale);
+
+// Where full screen cannot be had: the largest window that fits, no larger than planned.
+DisplayPlanTYPE Window_Instead(const DisplayPlanTYPE& plan, int desktop_width, int desktop_height);
+
+#endif

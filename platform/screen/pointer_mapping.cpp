@@ -1,0 +1,60 @@
+#include "platform/screen/pointer_mapping.h"
+
+#include <allegro.h>
+#include <allegro/internal/aintern.h>
+#include <atomic>
+
+#include "core/constants.h"
+
+#ifdef ALLEGRO_WITH_XWINDOWS
+#include <allegro/platform/aintunix.h>
+#endif
+
+namespace {
+
+std::atomic<int> picture_scale{1}, picture_left{0}, picture_top{0};
+void (*library_hook)(int, int, int, int, int) = nullptr;
+
+// Runs on the library's input thread. `dx`, `dy`: from the library's last position (now in
+// picture pixels) to the X pointer (in screen pixels), so their sum is the X pointer; both
+// 0 for a button or wheel event, which moves nothing.
+void Moved(int dx, int dy, int dz, int dw, int buttons)
+{
+    if (dx == 0 && dy == 0) {
+        library_hook(0, 0, dz, dw, buttons);
+        return;
+    }
+    const int scale = picture_scale, screen_x = _mouse_x + dx, screen_y = _mouse_y + dy;
+    const int x = Picture_Coordinate(screen_x, picture_left, scale, SCREEN_WIDTH);
+    const int y = Picture_Coordinate(screen_y, picture_top, scale, SCREEN_HEIGHT);
+    library_hook(x - _mouse_x, y - _mouse_y, dz, dw, buttons);
+}
+
+} // namespace
+
+int Picture_Coordinate(int screen_at, int start, int scale, int size)
+{
+    const int offset = screen_at - start;
+    if (offset < 0) return 0;
+    const int at = offset / scale;
+    return at < size ? at : size - 1;
+}
+
+void Point_In_Picture(int scale, int left, int top)
+{
+#ifdef ALLEGRO_WITH_XWINDOWS
+    picture_scale = scale;
+    picture_left = left;
+    picture_top = top;
+    if (!_xwin_mouse_interrupt || _xwin_mouse_interrupt == Moved) return;
+    library_hook = _xwin_mouse_interrupt;
+    _xwin_mouse_interrupt = Moved;
+    // The library put its pointer in the middle of the screen; the game's starts in the
+    // middle of the picture, as at 640x480, until the X pointer first moves.
+    position_mouse(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
+#else
+    (void)scale;
+    (void)left;
+    (void)top;
+#endif
+}

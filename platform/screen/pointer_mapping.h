@@ -1,0 +1,18 @@
+#ifndef STRATOFIRE_PLATFORM_SCREEN_POINTER_MAPPING_H
+#define STRATOFIRE_PLATFORM_SCREEN_POINTER_MAPPING_H
+
+// The game reads the pointer from the library's mouse_x and mouse_y and lets the library
+// draw it (show_mouse) into its 640x480 surfaces, so with a scaled picture the library's
+// own position must be in picture pixels. Allegro's X11 mouse driver hands every motion to
+// one hook as the step from its last position to where the X pointer is; this puts itself
+// in that hook and turns the X pointer's place on the screen into the picture pixel under
+// it (clamped to the picture), so clicks land on the scaled buttons they are over.
+
+// The picture starts at (left, top) on the screen, each pixel scale x scale. Call after
+// install_mouse; does nothing on a system without the X11 driver.
+void Point_In_Picture(int scale, int left, int top);
+
+// The picture pixel under the screen pixel `screen_at` (one axis), within 0..size-1.
+int Picture_Coordinate(int screen_at, int start, int scale, int size);
+
+#endif

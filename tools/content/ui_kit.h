@@ -1,0 +1,28 @@
+#ifndef STRATOFIRE_TOOLS_CONTENT_UI_KIT_H
+#define STRATOFIRE_TOOLS_CONTENT_UI_KIT_H
+
+#include <cstdint>
+#include <string>
+
+#include "tools/content/canvas.h"
+#include "tools/content/font.h"
+
+namespace content {
+
+// The front end's look: dark navy panels with a steel bevel, and buttons that light up in
+// ice blue with gold markers when the pointer is over them. Nothing here uses colour 0, so a
+// panel laid over an older one replaces it completely.
+
+// Night-sky panel: dark gradient, a few faint stars, bevelled steel frame.
+void Draw_Panel(Canvas& canvas, int x, int y, int w, int h, uint64_t star_seed);
+// A recessed area inside a panel (behind a column of buttons).
+void Draw_Inset(Canvas& canvas, int x, int y, int w, int h);
+void Draw_Button(Canvas& canvas, int x, int y, int w, int h, const std::string& label, bool highlighted);
+
+Text_Style Logo_Style();               // large fire-and-gold lettering
+Text_Style Heading_Style();            // section headings, ice blue
+Text_Style Caption_Style(uint8_t colour);  // small single-size text
+
+}
+
+#endif
