@@ -60,7 +60,7 @@ TEST_F(ContentImages, EveryImageListLoadsWithTheCountsTheGameIndexes)
         const char* list;
         int count;
     } lists[] = {{"images/plane.dat", 5},   {"images/bullets.dat", 4}, {"images/enemy_bullets.dat", 4},
-                 {"images/explode.dat", 25}, {"images/enemy.dat", 4},   {"images/menu.dat", 6},
+                 {"images/explode.dat", 25}, {"images/enemy.dat", 4},   {"images/menu.dat", 7},
                  {"images/oimages.dat", 6},  {"images/hsimages.dat", 4}};
     for (const auto& l : lists) {
         SCOPED_TRACE(l.list);
@@ -199,13 +199,26 @@ TEST_F(ContentImages, ScreenPicturesLeaveTheGamesTextAreasClear)
     EXPECT_FALSE(Covers(scores[0].bitmap.get(), 36, 230, rows));
     EXPECT_FALSE(Covers(scores[3].bitmap.get(), 22, 100, rows));
 
-    // Menu: the picture redrawn at (70, 0) must not hide the one drawn once at (325, 335),
-    // and both stay on the screen.
+    // Menu: the picture redrawn at (70, 0) must not hide the card and the briefing drawn
+    // once below it, nor may they hide each other, and all stay on the screen.
     std::vector<Picture> menu = Load_Bank("images/menu.dat");
-    ASSERT_EQ(menu.size(), 6u);
-    BITMAP* second = menu[5].bitmap.get();
-    EXPECT_FALSE(Covers(menu[0].bitmap.get(), 70, 0, Rect{325, 335, 325 + second->w - 1, 335 + second->h - 1}));
-    EXPECT_LE(70 + menu[0].bitmap->w, 640);
-    EXPECT_LE(325 + second->w, 640);
-    EXPECT_LE(335 + second->h, 480);
+    ASSERT_EQ(menu.size(), 7u);
+    const struct {
+        BITMAP* picture;
+        PicturePlaceTYPE place;
+    } menu_parts[] = {{menu[0].bitmap.get(), MENU_PICTURE_PLACE},
+                      {menu[5].bitmap.get(), CONTROLS_CARD_PLACE},
+                      {menu[6].bitmap.get(), BRIEFING_PLACE}};
+    for (size_t i = 0; i < std::size(menu_parts); ++i) {
+        const auto& part = menu_parts[i];
+        EXPECT_LE(part.place.x + part.picture->w, 640) << "menu part " << i;
+        EXPECT_LE(part.place.y + part.picture->h, 480) << "menu part " << i;
+        const Rect area{part.place.x, part.place.y, part.place.x + part.picture->w - 1,
+                        part.place.y + part.picture->h - 1};
+        for (size_t j = 0; j < std::size(menu_parts); ++j) {
+            if (j == i) continue;
+            EXPECT_FALSE(Covers(menu_parts[j].picture, menu_parts[j].place.x, menu_parts[j].place.y, area))
+                << "menu part " << j << " covers part " << i;
+        }
+    }
 }

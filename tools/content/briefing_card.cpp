@@ -1,0 +1,101 @@
+#include "tools/content/briefing_card.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/content/aircraft.h"
+#include "tools/content/draw.h"
+#include "tools/content/palette.h"
+#include "tools/content/render3d.h"
+#include "tools/content/shots.h"
+#include "tools/content/ui_kit.h"
+
+namespace content {
+namespace {
+
+constexpr int PICTURE_W = 40, PICTURE_H = 30;
+
+Canvas Small_Enemy(int type, int w, int h)
+{
+    Model m = Enemy_Model(type);
+    return Render_Model(m, w, h, Fit_View(m, w, h, true, 1, false));
+}
+
+Canvas Small_Jet(int size)
+{
+    Model jet = Player_Jet();
+    return Render_Model(jet, size, size, Fit_View(jet, size, size, false, 1, true));
+}
+
+// Three attackers in a vee: a squadron.
+Canvas Squadron_Picture()
+{
+    Canvas p(PICTURE_W, PICTURE_H);
+    Canvas scout = Small_Enemy(0, 18, 12);
+    p.Draw_Over(scout, 11, 17);
+    p.Draw_Over(scout, 0, 3);
+    p.Draw_Over(scout, 22, 3);
+    return p;
+}
+
+// The jet flying into an attacker, a flash where they meet.
+Canvas Ramming_Picture()
+{
+    Canvas p(PICTURE_W, PICTURE_H);
+    p.Draw_Over(Small_Enemy(1, 22, 13), 9, 0);
+    p.Draw_Over(Small_Jet(20), 10, 10);
+    const int cx = 20, cy = 12;
+    for (int k = -4; k <= 4; ++k) {
+        uint8_t col = std::abs(k) < 2 ? WHITE : Shade(GOLD, 14 - std::abs(k));
+        p.Set(cx + k, cy, col);
+        p.Set(cx, cy + k, col);
+        if (std::abs(k) < 3) {
+            p.Set(cx + k, cy + k, Shade(FIRE, 13));
+            p.Set(cx + k, cy - k, Shade(FIRE, 13));
+        }
+    }
+    return p;
+}
+
+// A fresh jet firing the laser.
+Canvas Laser_Picture()
+{
+    Canvas p(PICTURE_W, PICTURE_H);
+    p.Draw_Over(Small_Jet(20), 10, 10);
+    for (int y = 0; y < 11; ++y) {
+        p.Set(19, y, Shade(ICE, 9 + y / 2));
+        p.Set(20, y, y < 6 ? WHITE : Shade(ICE, 13));
+    }
+    return p;
+}
+
+struct Rule {
+    Canvas picture;
+    const char* first;
+    const char* second;
+};
+
+}
+
+Canvas Briefing_Card(int w, int h)
+{
+    Canvas c(w, h, NEAR_BLACK);
+    Draw_Panel(c, 0, 0, w, h, 0xB41Eull);
+    const int below_heading = Draw_Heading(c, 16, 12, w - 32, "HOW TO PLAY");
+
+    const std::vector<Rule> rules = {
+        {Squadron_Picture(), "DESTROY EACH SQUADRON", "CLEAR ALL SIX TO WIN"},
+        {Ramming_Picture(), "RAMMING COSTS A LIFE", "3 LIVES OF 100 HEALTH"},
+        {Laser_Picture(), "EACH LIFE STARTS WITH", "THE LASER, THE WEAKEST"},
+    };
+    const int row_h = (h - below_heading - 8) / static_cast<int>(rules.size());
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const int top = below_heading + 4 + row_h * static_cast<int>(i);
+        c.Draw_Over(rules[i].picture, 12, top + (row_h - PICTURE_H) / 2);
+        Draw_Text(c, 58, top + row_h / 2 - 12, rules[i].first, Caption_Style(Shade(GREY, 14)));
+        Draw_Text(c, 58, top + row_h / 2 + 2, rules[i].second, Caption_Style(Shade(STEEL, 11)));
+    }
+    return c;
+}
+
+}
