@@ -198,9 +198,13 @@ TEST_F(ContentImages, ScreenPicturesLeaveTheGamesTextAreasClear)
     const Rect rows{300, 170, 540, 357};
     EXPECT_FALSE(Covers(scores[0].bitmap.get(), 36, 230, rows));
     EXPECT_FALSE(Covers(scores[3].bitmap.get(), 22, 100, rows));
+}
 
-    // Menu: the picture redrawn at (70, 0) must not hide the card and the briefing drawn
-    // once below it, nor may they hide each other, and all stay on the screen.
+// The picture redrawn at (70, 0), the card and the briefing drawn once around it tile the
+// screen: each pixel shows exactly one of them, so the redrawn picture never hides the
+// others and no corner of the menu is left empty.
+TEST_F(ContentImages, MenuPicturesTileTheScreen)
+{
     std::vector<Picture> menu = Load_Bank("images/menu.dat");
     ASSERT_EQ(menu.size(), 7u);
     const struct {
@@ -209,16 +213,22 @@ TEST_F(ContentImages, ScreenPicturesLeaveTheGamesTextAreasClear)
     } menu_parts[] = {{menu[0].bitmap.get(), MENU_PICTURE_PLACE},
                       {menu[5].bitmap.get(), CONTROLS_CARD_PLACE},
                       {menu[6].bitmap.get(), BRIEFING_PLACE}};
-    for (size_t i = 0; i < std::size(menu_parts); ++i) {
-        const auto& part = menu_parts[i];
-        EXPECT_LE(part.place.x + part.picture->w, 640) << "menu part " << i;
-        EXPECT_LE(part.place.y + part.picture->h, 480) << "menu part " << i;
-        const Rect area{part.place.x, part.place.y, part.place.x + part.picture->w - 1,
-                        part.place.y + part.picture->h - 1};
-        for (size_t j = 0; j < std::size(menu_parts); ++j) {
-            if (j == i) continue;
-            EXPECT_FALSE(Covers(menu_parts[j].picture, menu_parts[j].place.x, menu_parts[j].place.y, area))
-                << "menu part " << j << " covers part " << i;
-        }
+    std::vector<int> shown(640 * 480, 0);
+    int off_screen = 0;
+    for (const auto& part : menu_parts)
+        for (int y = 0; y < part.picture->h; ++y)
+            for (int x = 0; x < part.picture->w; ++x) {
+                if (getpixel(part.picture, x, y) == 0) continue;
+                int sx = part.place.x + x, sy = part.place.y + y;
+                if (sx >= 640 || sy >= 480) ++off_screen;
+                else ++shown[sy * 640 + sx];
+            }
+    EXPECT_EQ(off_screen, 0);
+    int empty = 0, doubled = 0;
+    for (int n : shown) {
+        empty += n == 0;
+        doubled += n > 1;
     }
+    EXPECT_EQ(empty, 0) << "screen pixels no menu picture shows";
+    EXPECT_EQ(doubled, 0) << "screen pixels two menu pictures show";
 }

@@ -281,7 +281,7 @@ std::string PlayedGame::Describe_Menu(const Screenshot& shot, int item)
     return "menu image " + std::to_string(item) + " at (70, 0): " + std::to_string(picture.matching) + " of " +
            std::to_string(picture.compared) + " pixels as drawn" + Describe_Rect(picture.differing) + "; image 5 at (325, 335): " +
            std::to_string(second.matching) + " of " + std::to_string(second.compared) + Describe_Rect(second.differing) +
-           "; image 6 at (70, 335): " + std::to_string(briefing.matching) + " of " + std::to_string(briefing.compared) +
+           "; image 6 at (0, 0): " + std::to_string(briefing.matching) + " of " + std::to_string(briefing.compared) +
            Describe_Rect(briefing.differing);
 }
 

@@ -13,7 +13,7 @@
 namespace content {
 namespace {
 
-constexpr int PICTURE_W = 40, PICTURE_H = 30;
+constexpr int PICTURE_W = 44, PICTURE_H = 32;
 
 Canvas Small_Enemy(int type, int w, int h)
 {
@@ -31,10 +31,10 @@ Canvas Small_Jet(int size)
 Canvas Squadron_Picture()
 {
     Canvas p(PICTURE_W, PICTURE_H);
-    Canvas scout = Small_Enemy(0, 18, 12);
-    p.Draw_Over(scout, 11, 17);
+    Canvas scout = Small_Enemy(0, 20, 13);
+    p.Draw_Over(scout, 12, 18);
     p.Draw_Over(scout, 0, 3);
-    p.Draw_Over(scout, 22, 3);
+    p.Draw_Over(scout, 24, 3);
     return p;
 }
 
@@ -42,9 +42,9 @@ Canvas Squadron_Picture()
 Canvas Ramming_Picture()
 {
     Canvas p(PICTURE_W, PICTURE_H);
-    p.Draw_Over(Small_Enemy(1, 22, 13), 9, 0);
-    p.Draw_Over(Small_Jet(20), 10, 10);
-    const int cx = 20, cy = 12;
+    p.Draw_Over(Small_Enemy(1, 26, 15), 9, 0);
+    p.Draw_Over(Small_Jet(22), 11, 10);
+    const int cx = 22, cy = 13;
     for (int k = -4; k <= 4; ++k) {
         uint8_t col = std::abs(k) < 2 ? WHITE : Shade(GOLD, 14 - std::abs(k));
         p.Set(cx + k, cy, col);
@@ -61,10 +61,10 @@ Canvas Ramming_Picture()
 Canvas Laser_Picture()
 {
     Canvas p(PICTURE_W, PICTURE_H);
-    p.Draw_Over(Small_Jet(20), 10, 10);
+    p.Draw_Over(Small_Jet(22), 11, 10);
     for (int y = 0; y < 11; ++y) {
-        p.Set(19, y, Shade(ICE, 9 + y / 2));
-        p.Set(20, y, y < 6 ? WHITE : Shade(ICE, 13));
+        p.Set(21, y, Shade(ICE, 9 + y / 2));
+        p.Set(22, y, y < 6 ? WHITE : Shade(ICE, 13));
     }
     return p;
 }
@@ -84,16 +84,16 @@ Canvas Briefing_Card(int w, int h)
     const int below_heading = Draw_Heading(c, 16, 12, w - 32, "HOW TO PLAY");
 
     const std::vector<Rule> rules = {
-        {Squadron_Picture(), "DESTROY EACH SQUADRON", "CLEAR ALL SIX TO WIN"},
-        {Ramming_Picture(), "RAMMING COSTS A LIFE", "3 LIVES OF 100 HEALTH"},
-        {Laser_Picture(), "EACH LIFE STARTS WITH", "THE LASER, THE WEAKEST"},
+        {Squadron_Picture(), "DESTROY EACH SQUADRON", "CLEAR ALL SIX LEVELS TO WIN"},
+        {Ramming_Picture(), "RAMMING AN ATTACKER", "COSTS ONE OF YOUR THREE LIVES"},
+        {Laser_Picture(), "EACH NEW LIFE STARTS WITH", "THE LASER, THE WEAKEST WEAPON"},
     };
     const int row_h = (h - below_heading - 8) / static_cast<int>(rules.size());
     for (size_t i = 0; i < rules.size(); ++i) {
         const int top = below_heading + 4 + row_h * static_cast<int>(i);
-        c.Draw_Over(rules[i].picture, 12, top + (row_h - PICTURE_H) / 2);
-        Draw_Text(c, 58, top + row_h / 2 - 12, rules[i].first, Caption_Style(Shade(GREY, 14)));
-        Draw_Text(c, 58, top + row_h / 2 + 2, rules[i].second, Caption_Style(Shade(STEEL, 11)));
+        c.Draw_Over(rules[i].picture, 14, top + (row_h - PICTURE_H) / 2);
+        Draw_Text(c, 66, top + row_h / 2 - 12, rules[i].first, Caption_Style(Shade(GREY, 14)));
+        Draw_Text(c, 66, top + row_h / 2 + 2, rules[i].second, Caption_Style(Shade(STEEL, 11)));
     }
     return c;
 }

@@ -6,6 +6,7 @@
 #include "tools/content/font.h"
 #include "tools/content/hero_art.h"
 #include "tools/content/palette.h"
+#include "tools/content/target_roster.h"
 #include "tools/content/ui_kit.h"
 
 namespace content {
@@ -13,14 +14,24 @@ namespace {
 
 constexpr int MENU_X = MENU_PICTURE_PLACE.x, MENU_Y = MENU_PICTURE_PLACE.y;
 constexpr int WIDTH = 570, HEIGHT = 335;  // from (70, 0) to the right edge, above the cards
-// The two cards fill the rest of the screen: the briefing from the menu's left edge to the
-// controls card, the card to the screen's right and bottom edges.
+// The controls card and the briefing fill the rest of the screen: the card to the screen's
+// right and bottom edges, the briefing the column left of the menu and the row left of the
+// card, with the menu's place left see-through.
 constexpr int CARD_HEIGHT = SCREEN_HEIGHT - CONTROLS_CARD_PLACE.y;
-constexpr int BRIEFING_WIDTH = CONTROLS_CARD_PLACE.x - BRIEFING_PLACE.x;
 constexpr int CONTROLS_WIDTH = SCREEN_WIDTH - CONTROLS_CARD_PLACE.x;
+constexpr int BRIEFING_WIDTH = CONTROLS_CARD_PLACE.x - BRIEFING_PLACE.x;
+constexpr int ROSTER_WIDTH = MENU_X - BRIEFING_PLACE.x, ROSTER_HEIGHT = HEIGHT;
 const char* const LABELS[4] = {"PLAY", "OPTIONS", "HIGH SCORES", "QUIT"};
 const char* const HINTS[4] = {"START OR RESUME A MISSION", "SOUND AND MUSIC VOLUMES", "THE TEN BEST PILOTS",
                               "LEAVE STRATOFIRE"};
+
+Canvas Briefing()
+{
+    Canvas c(BRIEFING_WIDTH, SCREEN_HEIGHT - BRIEFING_PLACE.y, TRANSPARENT);
+    c.Draw_Over(Target_Roster(ROSTER_WIDTH, ROSTER_HEIGHT), 0, 0);
+    c.Draw_Over(Briefing_Card(BRIEFING_WIDTH, CARD_HEIGHT), 0, ROSTER_HEIGHT);
+    return c;
+}
 
 Canvas Menu_Picture(int lit_item)
 {
@@ -49,7 +60,7 @@ std::vector<Canvas> Menu_Pictures()
     std::vector<Canvas> pictures;
     for (int lit = 0; lit <= 4; ++lit) pictures.push_back(Menu_Picture(lit));
     pictures.push_back(Controls_Card(CONTROLS_WIDTH, CARD_HEIGHT));
-    pictures.push_back(Briefing_Card(BRIEFING_WIDTH, CARD_HEIGHT));
+    pictures.push_back(Briefing());
     return pictures;
 }
 

@@ -172,11 +172,13 @@ Text_Style Heading_Style()
     return s;
 }
 
+// A rim in the panels' darkest navy keeps their stars from touching the letters.
 Text_Style Caption_Style(uint8_t colour)
 {
     Text_Style s;
     s.medium = true;
     s.fill = [colour](double, int, int) { return colour; };
+    s.outline = Shade(NAVY, 1);
     return s;
 }
 
@@ -185,6 +187,7 @@ Text_Style Small_Style(uint8_t colour)
     Text_Style s;
     s.doublings = 0;
     s.fill = [colour](double, int, int) { return colour; };
+    s.outline = Shade(NAVY, 1);
     return s;
 }
 
