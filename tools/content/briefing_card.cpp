@@ -1,13 +1,11 @@
 #include "tools/content/briefing_card.h"
 
-#include <string>
+#include <cstdlib>
 #include <vector>
 
+#include "core/constants.h"
 #include "tools/content/aircraft.h"
-#include "tools/content/draw.h"
 #include "tools/content/palette.h"
-#include "tools/content/render3d.h"
-#include "tools/content/shots.h"
 #include "tools/content/ui_kit.h"
 
 namespace content {
@@ -15,26 +13,14 @@ namespace {
 
 constexpr int PICTURE_W = 44, PICTURE_H = 32;
 
-Canvas Small_Enemy(int type, int w, int h)
-{
-    Model m = Enemy_Model(type);
-    return Render_Model(m, w, h, Fit_View(m, w, h, true, 1, false));
-}
-
-Canvas Small_Jet(int size)
-{
-    Model jet = Player_Jet();
-    return Render_Model(jet, size, size, Fit_View(jet, size, size, false, 1, true));
-}
-
 // Three attackers in a vee: a squadron.
 Canvas Squadron_Picture()
 {
     Canvas p(PICTURE_W, PICTURE_H);
-    Canvas scout = Small_Enemy(0, 20, 13);
-    p.Draw_Over(scout, 12, 18);
-    p.Draw_Over(scout, 0, 3);
-    p.Draw_Over(scout, 24, 3);
+    Canvas attacker = Small_Enemy_Picture(scout, 20, 13);
+    p.Draw_Over(attacker, 12, 18);
+    p.Draw_Over(attacker, 0, 3);
+    p.Draw_Over(attacker, 24, 3);
     return p;
 }
 
@@ -42,8 +28,8 @@ Canvas Squadron_Picture()
 Canvas Ramming_Picture()
 {
     Canvas p(PICTURE_W, PICTURE_H);
-    p.Draw_Over(Small_Enemy(1, 26, 15), 9, 0);
-    p.Draw_Over(Small_Jet(22), 11, 10);
+    p.Draw_Over(Small_Enemy_Picture(fighter, 26, 15), 9, 0);
+    p.Draw_Over(Small_Jet_Picture(22), 11, 10);
     const int cx = 22, cy = 13;
     for (int k = -4; k <= 4; ++k) {
         uint8_t col = std::abs(k) < 2 ? WHITE : Shade(GOLD, 14 - std::abs(k));
@@ -61,7 +47,7 @@ Canvas Ramming_Picture()
 Canvas Laser_Picture()
 {
     Canvas p(PICTURE_W, PICTURE_H);
-    p.Draw_Over(Small_Jet(22), 11, 10);
+    p.Draw_Over(Small_Jet_Picture(22), 11, 10);
     for (int y = 0; y < 11; ++y) {
         p.Set(21, y, Shade(ICE, 9 + y / 2));
         p.Set(22, y, y < 6 ? WHITE : Shade(ICE, 13));

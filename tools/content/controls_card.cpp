@@ -52,7 +52,7 @@ void Draw_Flight_Keys(Canvas& c, int left, int right, int y)
     const Text_Style action = Caption_Style(Shade(GREY, 13));
     int widths[3], total = 0;
     for (int i = 0; i < 3; ++i) {
-        widths[i] = Text_Width(keys[i], action) + 8 + 6 + Text_Width(actions[i], action);
+        widths[i] = Key_Cap_Width(keys[i]) + 6 + Text_Width(actions[i], action);
         total += widths[i];
     }
     const int gap = (right - left - total) / 2;
@@ -70,7 +70,7 @@ void Draw_Weapon(Canvas& c, int centre_x, int y, int weapon, const Canvas& shot)
 {
     const int shot_floor = y + 26;
     const std::string key = std::to_string(weapon + 1);
-    const int key_w = Text_Width(key, Caption_Style(WHITE)) + 8;
+    const int key_w = Key_Cap_Width(key);
     const int group_x = centre_x - (key_w + 6 + shot.Width()) / 2;
     Draw_Key_Cap(c, group_x + 4, shot_floor - 16, key);
     c.Draw_Over(shot, group_x + key_w + 6, shot_floor - shot.Height());

@@ -134,10 +134,15 @@ int Draw_Heading(Canvas& c, int x, int y, int w, const std::string& text)
     return rule_y + 1;
 }
 
+int Key_Cap_Width(const std::string& key)
+{
+    return Text_Width(key, Caption_Style(WHITE)) + 8;
+}
+
 int Draw_Key_Cap(Canvas& c, int x, int y, const std::string& key)
 {
     Text_Style s = Caption_Style(Shade(GOLD, 13));
-    const int w = Text_Width(key, s) + 8, h = Text_Height(s) + 6;
+    const int w = Key_Cap_Width(key), h = Text_Height(s) + 6;
     c.Fill_Rect(x - 4, y - 3, w, h, Shade(NAVY, 2));
     c.Frame(x - 4, y - 3, w, h, Shade(NAVY, 9));
     Draw_Text(c, x, y, key, s);

@@ -20,9 +20,10 @@ void Draw_Inset(Canvas& canvas, int x, int y, int w, int h);
 void Draw_Button(Canvas& canvas, int x, int y, int w, int h, const std::string& label, bool highlighted);
 // A heading with a rule under it that fades out over `w` pixels; returns the y below the rule.
 int Draw_Heading(Canvas& canvas, int x, int y, int w, const std::string& text);
-// A key's name in gold inside a small frame, its text's top-left corner at (x, y); returns the
-// frame's width.
+// A key's name in gold inside a small frame, its text's top-left corner at (x, y), the frame
+// reaching 4 pixels left of it; returns the frame's width, as Key_Cap_Width does.
 int Draw_Key_Cap(Canvas& canvas, int x, int y, const std::string& key);
+int Key_Cap_Width(const std::string& key);
 
 Text_Style Logo_Style();               // large fire-and-gold lettering
 Text_Style Heading_Style();            // section headings, ice blue
