@@ -33,7 +33,7 @@ struct ImageList
 };
 
 const ImageList IMAGE_LISTS[] = {
-    {"images/menu.dat", MENU_IMAGES_NEEDED, "a picture per menu item and the second picture"},
+    {"images/menu.dat", MENU_IMAGES_NEEDED, "a picture per menu item, the second picture and the briefing"},
     {"images/oimages.dat", OPTIONS_IMAGES_NEEDED, "the button pictures and the side picture"},
     {"images/hsimages.dat", HIGH_SCORE_IMAGES_NEEDED, "the button pictures and the side picture"},
     {"images/plane.dat", PLANE_IMAGES_NEEDED, "the plane"},

@@ -27,6 +27,7 @@ using Millis = std::chrono::milliseconds;
 namespace layout {
 const int MENU_PICTURE_X = 70, MENU_PICTURE_Y = 0;
 const int MENU_SECOND_X = 325, MENU_SECOND_Y = 335;
+const int MENU_BRIEFING_X = 0, MENU_BRIEFING_Y = 0;
 const int BOX_X = 220, BOX_Y = 190;   // every prompt box: (220, 190) to (420, 290)
 const int BOX_TITLE_Y = BOX_Y + 20, BOX_LINE_Y = BOX_Y + 70;
 const int YES_X = BOX_X + 50, NO_X = BOX_X + 135;
