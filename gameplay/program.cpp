@@ -18,6 +18,8 @@
 #include "platform/joystick.h"
 #include "platform/library_signals.h"
 #include "platform/settings_file.h"
+#include "platform/settings_sections.h"
+#include "platform/shown_text.h"
 #include "platform/x_connection.h"
 
 bool Program_Init()
@@ -37,8 +39,9 @@ int Program_Start(const DisplayRequestTYPE& command_line)
     // Read before the mode is set, so that what is wrong in it is named on the terminal.
     const SettingsFileTYPE settings(Settings_File_Path());
     if (!settings.Problem().empty())
-        std::fprintf(stderr, "stratofire: %s %s; the settings in it are left out\n", settings.Path().c_str(),
+        std::fprintf(stderr, "stratofire: %s %s; the settings in it are left out\n", Shown_Text(settings.Path()).c_str(),
                      settings.Problem().c_str());
+    Tell_Lines_Outside_Sections(settings, std::cerr);
     Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
     int desktop_width = 0, desktop_height = 0;
     if (get_desktop_resolution(&desktop_width, &desktop_height) != 0) desktop_width = desktop_height = 0;
@@ -48,7 +51,8 @@ int Program_Start(const DisplayRequestTYPE& command_line)
         std::fprintf(stderr, "stratofire: %s\n", plan.refusal.c_str());
         return 2;
     }
-    if (!plan.notice.empty()) std::fprintf(stderr, "stratofire: %s: %s\n", settings.Path().c_str(), plan.notice.c_str());
+    if (!plan.notice.empty())
+        std::fprintf(stderr, "stratofire: %s: %s\n", Shown_Text(settings.Path()).c_str(), plan.notice.c_str());
     if (!Display_Start(plan, desktop_width, desktop_height)) return 1;
     Close_Button_Start(Game_Shutdown);
     install_keyboard();

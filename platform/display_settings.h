@@ -12,6 +12,8 @@
 #include "platform/display_plan.h"
 #include "platform/settings_file.h"
 
+constexpr const char* DISPLAY_SECTION = "display";
+
 DisplayRequestTYPE Read_Display_Settings(const SettingsFileTYPE& settings, std::ostream& messages);
 
 #endif

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/key_names.h"
+#include "platform/shown_text.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ public:
         for (const std::string& name : mySettings.Names_In(section)) {
             int action = Action_Index(name);
             if (action < 0) {
-                Tell(section, name) << "\"" << Shown_Setting(name) << "\" in [" << section << "] is no action of the game ("
+                Tell(section, name) << "\"" << Shown_Text(name) << "\" in [" << section << "] is no action of the game ("
                                     << All_Action_Names() << "); the line is left out\n";
                 continue;
             }
@@ -112,10 +113,10 @@ public:
                 given.push_back(code);
             }
             if (!bad.empty() && keys) {
-                Tell(section, name) << "unknown key name \"" << Shown_Setting(bad) << "\" for " << ACTION_NAMES[action] << " in ["
+                Tell(section, name) << "unknown key name \"" << Shown_Text(bad) << "\" for " << ACTION_NAMES[action] << " in ["
                                     << section << "]; " << ACTION_NAMES[action] << " keeps " << kept << "\n";
             } else if (!bad.empty()) {
-                Tell(section, name) << "\"" << Shown_Setting(bad) << "\" is not a joystick button number (0 to "
+                Tell(section, name) << "\"" << Shown_Text(bad) << "\" is not a joystick button number (0 to "
                                     << MAX_JOYSTICK_BUTTONS - 1 << ") for " << ACTION_NAMES[action] << " in ["
                                     << section << "]; " << ACTION_NAMES[action] << " keeps " << kept << "\n";
             } else if (given.empty()) {
@@ -174,7 +175,7 @@ InputBindingsTYPE Read_Input_Bindings(const SettingsFileTYPE& settings, std::ost
 {
     InputBindingsTYPE bindings = Default_Input_Bindings();
     BindingsReader reader(settings, messages, bindings);
-    reader.Read_Section("keys", true);
-    reader.Read_Section("joystick", false);
+    reader.Read_Section(KEYS_SECTION, true);
+    reader.Read_Section(JOYSTICK_SECTION, false);
     return bindings;
 }
