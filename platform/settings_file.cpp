@@ -48,6 +48,9 @@ bool Valid_Utf8(const std::string& text)
     return true;
 }
 
+// In place of a section: names looked up in the whole file. No section's name holds it.
+const char* const ANYWHERE = "\n";
+
 // The key of a name in a section: their folded forms apart by a character neither can hold.
 std::string Key_Of(const std::string& folded_section, const std::string& name)
 {
@@ -100,6 +103,8 @@ SettingsFileTYPE::SettingsFileTYPE(const std::string& path) : myPath(path)
             folded_section = Folded_Config_Name(line.name);
             continue;
         }
+        // The library looks a name that starts with '[' up in the whole file, whatever the section.
+        if (line.name[0] == '[') myFirstLines.emplace(Key_Of(ANYWHERE, line.name), i);
         if (!section) continue;
         if (myFirstLines.emplace(Key_Of(folded_section, line.name), i).second) mySections[folded_section].push_back(i);
     }
@@ -113,7 +118,7 @@ const ConfigLineTYPE* SettingsFileTYPE::First_Line_Of(const char* section, const
 
 std::string SettingsFileTYPE::Get(const char* section, const char* name) const
 {
-    const ConfigLineTYPE* line = First_Line_Of(section, name);
+    const ConfigLineTYPE* line = First_Line_Of(name[0] == '[' ? ANYWHERE : section, name);
     return line ? line->value : "";
 }
 

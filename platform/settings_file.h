@@ -70,7 +70,8 @@ private:
     std::vector<ConfigLineTYPE> myLines;
     // By folded section name: the entries of the section, each name's first line once.
     std::unordered_map<std::string, std::vector<std::size_t>> mySections;
-    // By folded section name, '\n' and folded name: that name's first line in the section.
+    // By folded section name, '\n' and folded name: that name's first line in the section
+    // (for names that start with '[', also its first line anywhere).
     std::unordered_map<std::string, std::size_t> myFirstLines;
 };
 

@@ -190,6 +190,8 @@ TEST(SettingsReading, NamesAndValuesAreTheLibrarysOwn)
         "[keys]fire = 1\n[joystick][keys]\nfire=2\n[Joystick]\nfire = 3\n",
         "[keys]\nlong = " + std::string(3000, 'x') + " tail=5\n" + std::string(600, 'n') + "=2\n",
         "[display]\nscale = 2",
+        // The library looks names that start with '[' up in the whole file.
+        "[x = root\n[keys]\n[ 6\n[display]\n[ 3\n[x = 2\n",
         "",
     };
     int number = 0;
