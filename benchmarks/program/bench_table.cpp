@@ -1,6 +1,7 @@
 // The table of ./bench: the micro figures of Google Benchmark (read from its JSON output)
 // and the whole-program figures, measured here on the real executable under private X
-// servers with its sound captured: start-up, CPU of the idle menu and of play beside the
+// servers with its sound captured: start-up (plain, and with a settings file of thousands of
+// names to tell the player about), CPU of the idle menu and of play beside the
 // library's floor, frame pacing beside the bare frame clock, resident memory. Every figure
 // is the median of several runs, shown with their minimum and maximum and the target.
 //
@@ -224,22 +225,35 @@ void Report_Run(const std::string& what, int run, const std::string& text)
     std::fprintf(stderr, "  %s, run %d: %s\n", what.c_str(), run, text.c_str());
 }
 
+// A settings file of `count` names the game does not know, each on a line of its own, each
+// named on the terminal at start-up: "[keys]" and "n0=1" to "n6999=1" is 55 KB, under the
+// file's 64 KiB limit.
+std::string Unknown_Names_Settings(int count)
+{
+    std::string text = "[keys]\n";
+    for (int i = 0; i < count; ++i) text += "n" + std::to_string(i) + "=1\n";
+    return text;
+}
+
 // Exec to the first frame of the menu that is not black: the first step of its fade-in.
-std::vector<double> Measure_Start_Up(const Options& options)
+// `settings`: the text of a settings file put in the game's folder, none when empty.
+std::vector<double> Measure_Start_Up(const Options& options, const std::string& what = "start-up",
+                                     const std::string& settings = "")
 {
     std::vector<double> samples;
     XSession x;
     for (int run = 1; run <= options.runs + 2; ++run) {
         RunFolder folder(options.built_game, false);
+        if (!settings.empty()) std::ofstream(folder.Game() + "/stratofire.cfg", std::ios::binary) << settings;
         Wait_Until(5, [&x] { return !x.Anything_Shown(); }, 0.02);
         const double start = Now();
         Child game(options.game, {}, folder.Game(), x.Name(), folder.Home());
         if (!Wait_Until(10, [&x] { return x.Picture_Shown(); })) {
-            Report_Run("start-up", run, "no menu within 10 s");
+            Report_Run(what, run, "no menu within 10 s");
             continue;
         }
         samples.push_back((Now() - start) * 1000);
-        Report_Run("start-up", run, Format(samples.back(), 1) + " ms");
+        Report_Run(what, run, Format(samples.back(), 1) + " ms");
     }
     return samples;
 }
@@ -479,9 +493,17 @@ int main(int argc, char** argv)
         if (!options.micro.empty()) Add_Micro_Figures(options, figures);
 
         std::fprintf(stderr, "Whole-program runs (%d each):\n", options.runs);
-        if (options.Wants("start-up"))
-            figures.push_back({"start-up: exec to the first non-black menu frame", Measure_Start_Up(options), "ms",
-                               1, "< 150 ms", [](double v) { return v < 150; }});
+        if (options.Wants("start-up")) {
+            const std::vector<double> plain = Measure_Start_Up(options);
+            figures.push_back({"start-up: exec to the first non-black menu frame", plain, "ms", 1, "< 150 ms",
+                               [](double v) { return v < 150; }});
+            // Each name is named on the terminal: that must cost time in proportion to the file.
+            const double plain_median = plain.empty() ? 0 : Median(plain);
+            figures.push_back({"  with a settings file of 7,000 unknown names",
+                               Measure_Start_Up(options, "start-up, 7,000 names", Unknown_Names_Settings(7000)), "ms",
+                               1, "< plain + 100 ms",
+                               [plain_median](double v) { return plain_median > 0 && v < plain_median + 100; }});
+        }
 
         if (options.Wants("menu")) {
             const CpuFigures menu = Measure_Cpu(options, false);

@@ -13,7 +13,7 @@ struct CommandLineTYPE
     DisplayRequestTYPE display;
     bool help = false;
     bool version = false;
-    std::string error;  // set: what is wrong, for "stratofire: <error>" and the usage line
+    std::string error;  // set: what is wrong, for "stratofire: <error>" and the usage line; ready to be shown
 };
 
 CommandLineTYPE Read_Command_Line(int argc, const char* const* argv);

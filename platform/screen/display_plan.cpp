@@ -60,7 +60,7 @@ DisplayPlanTYPE Plan_Display(int desktop_width, int desktop_height, const Displa
     const bool window = plan.mode == ScreenMode::window;
     const int largest = window ? Largest_Window_Scale(desktop_width, desktop_height)
                                : Largest_Full_Screen_Scale(desktop_width, desktop_height);
-    const std::string where = window ? "a window on a " : "a full screen of ";
+    const std::string where = window ? "a window on a " : "a full screen of a ";
     const std::string fits = "; the largest that fits is " + std::to_string(largest);
     plan.scale = largest;
     if (command_line.scale > 0) {
@@ -80,6 +80,14 @@ DisplayPlanTYPE Plan_Display(int desktop_width, int desktop_height, const Displa
     }
     Place(plan, desktop_width, desktop_height);
     return plan;
+}
+
+std::string Screen_Too_Small(int desktop_width, int desktop_height)
+{
+    if (desktop_width <= 0 || desktop_height <= 0) return "";
+    if (desktop_width >= SCREEN_WIDTH && desktop_height >= SCREEN_HEIGHT) return "";
+    return "the screen is " + Size_Text(desktop_width, desktop_height) + "; the game needs at least " +
+           Size_Text(SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
 bool Scale_From_Text(const std::string& text, int& scale)

@@ -37,6 +37,11 @@ int Largest_Window_Scale(int desktop_width, int desktop_height);
 DisplayPlanTYPE Plan_Display(int desktop_width, int desktop_height, const DisplayRequestTYPE& command_line,
                              const DisplayRequestTYPE& settings);
 
+// The line to end with, status 1, on a desktop smaller than the picture either way:
+// "the screen is 639x479; the game needs at least 640x480". Empty when it fits, and when
+// the desktop's size is not known (0).
+std::string Screen_Too_Small(int desktop_width, int desktop_height);
+
 // A scale as the player writes it: a whole number from 1 to MAX_SCALE, digits only.
 constexpr int MAX_SCALE = 99;  // far beyond any screen; keeps the arithmetic small
 bool Scale_From_Text(const std::string& text, int& scale);

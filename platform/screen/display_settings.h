@@ -12,6 +12,8 @@
 #include "platform/files/settings_file.h"
 #include "platform/screen/display_plan.h"
 
+constexpr const char* DISPLAY_SECTION = "display";
+
 DisplayRequestTYPE Read_Display_Settings(const SettingsFileTYPE& settings, std::ostream& messages);
 
 #endif

@@ -33,6 +33,14 @@ bool Test_Failed()
 
 } // namespace
 
+std::set<std::string> Files_Under(const std::string& folder)
+{
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files.insert(fs::relative(entry.path(), folder).string());
+    return files;
+}
+
 std::string Scores_Text(const ScoreTable& table)
 {
     std::string text;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,8 @@ std::string Scores_Text(const ScoreTable& table);
 bool Shows_Alone(const Screenshot& shot, int x, int y, const std::string& text);
 // The ten rows of the high-score screen show the table.
 ::testing::AssertionResult Table_Shows(const Screenshot& shot, const ScoreTable& table);
+// Every file and folder under `folder`, relative to it: what a run wrote there shows as a difference.
+std::set<std::string> Files_Under(const std::string& folder);
 
 // How a scenario starts the game; by default the built game in the scratch game folder.
 struct GameLaunch {

@@ -2,6 +2,8 @@
 // picture scaled by whole numbers, a window on request, the close button, and the options.
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "tests/e2e/harness.h"
@@ -110,6 +112,15 @@ protected:
 using Screen1920x1080 = LargeScreen<1920, 1080>;
 using Screen2560x1600 = LargeScreen<2560, 1600>;
 
+class Screen639x479 : public PlayedGame {
+protected:
+    Screen639x479()
+    {
+        screen_width_ = 639;
+        screen_height_ = 479;
+    }
+};
+
 } // namespace
 
 // Full screen on 1920x1080: 2x, centred, the 640x480 picture itself; then a whole round by
@@ -193,6 +204,7 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
         std::vector<std::string> arguments;
         int status;
         std::vector<std::string> said;
+        std::map<std::string, std::string> env = {};
     };
     const Case cases[] = {
         {{"--help"}, 0, {"usage: stratofire", "--window", "--scale N", "Ctrl", "reads its pictures, sounds and levels from",
@@ -200,20 +212,48 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
         {{"--version"}, 0, {"stratofire 1."}},
         {{"--zoom"}, 2, {"unknown option \"--zoom\"", "usage: stratofire"}},
         {{"--scale", "x"}, 2, {"--scale needs a whole number", "usage: stratofire"}},
-        {{"--scale", "3"}, 2, {"--scale 3 does not fit a full screen of 1920x1080 desktop; the largest that fits is 2"}},
+        {{"--scale", "3"}, 2, {"--scale 3 does not fit a full screen of a 1920x1080 desktop; the largest that fits is 2"}},
         {{"--window", "--scale", "3"}, 2, {"--scale 3 does not fit a window on a 1920x1080 desktop"}},
+        // Outside text reaches the terminal with nothing it would act on.
+        {{"--x\033]0;X\007\033[2J"}, 2, {"unknown option \"--x?]0;X??[2J\"", "usage: stratofire"}},
+        {{"--scale", "\xc2\x9b" "2J\xe2\x80\xae"}, 2, {"not \"?2J?\""}},
+        {{"--help"}, 0, {"else from /x?]0;X?/stratofire/stratofire.cfg"}, {{"XDG_CONFIG_HOME", "/x\033]0;X\007"}}},
     };
     int run = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
         GameLaunch launch;
         launch.arguments = c.arguments;
+        launch.env = c.env;
         ProcessOptions options = Launch_Options(launch, "options-" + std::to_string(++run) + ".log");
         const ExitStatus status = Run_To_End(options, Scaled(20000ms));
         const std::string output = Read_File(options.output_file);
         EXPECT_TRUE(status.exited && status.code == c.status) << status.Describe() << "\n" << output;
         for (const std::string& words : c.said) EXPECT_NE(output.find(words), std::string::npos) << output;
+        for (const char* control : {"\033", "\007", "\xc2\x9b", "\xe2\x80\xae"})
+            EXPECT_EQ(output.find(control), std::string::npos) << output;
     }
+}
+
+// On a screen smaller than the picture, either way, the game says so in one line and ends
+// with status 1 before it writes anything: whatever the options, no scores file, no lock.
+TEST_F(Screen639x479, IsNamedInOneLineAndNothingIsWritten)
+{
+    const std::set<std::string> before = Files_Under(Game_Folder());
+    const std::vector<std::string> options[] = {{}, {"--window"}, {"--scale", "2"}, {"--fullscreen", "--scale", "1"}};
+    int run = 0;
+    for (const std::vector<std::string>& arguments : options) {
+        GameLaunch launch;
+        launch.arguments = arguments;
+        launch.exit_checked = true;
+        ProcessOptions options = Launch_Options(launch, "small-" + std::to_string(++run) + ".log");
+        const ExitStatus status = Run_To_End(options, Scaled(20000ms));
+        const std::string output = Read_File(options.output_file);
+        EXPECT_TRUE(status.exited && status.code == 1) << status.Describe() << "\n" << output;
+        EXPECT_EQ(output, "stratofire: the screen is 639x479; the game needs at least 640x480\n");
+    }
+    EXPECT_EQ(Files_Under(Game_Folder()), before);
+    EXPECT_FALSE(display_->FindGameWindow());
 }
 
 // The close button in the middle of a game ends it as cleanly, the scores file untouched.

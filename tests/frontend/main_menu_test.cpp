@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/front_end_data.h"
 #include "frontend/main_menu.h"
+#include "tests/support/front_end_data.h"
 
 namespace {
 

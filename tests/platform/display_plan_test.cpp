@@ -56,10 +56,28 @@ TEST(DisplayPlan, ChoosesModeScaleSizeAndPlace)
     }
 }
 
+TEST(DisplayPlan, AScreenSmallerThanThePictureEitherWayIsNamedWithBothSizes)
+{
+    const struct {
+        int width, height;
+        const char* said;
+    } cases[] = {
+        {639, 479, "the screen is 639x479; the game needs at least 640x480"},
+        {639, 480, "the screen is 639x480; the game needs at least 640x480"},
+        {640, 479, "the screen is 640x479; the game needs at least 640x480"},
+        {5000, 400, "the screen is 5000x400; the game needs at least 640x480"},
+        {400, 5000, "the screen is 400x5000; the game needs at least 640x480"},
+        {640, 480, ""},
+        {1920, 1080, ""},
+        {0, 0, ""},  // not known: the game tries
+    };
+    for (const auto& c : cases) EXPECT_EQ(Screen_Too_Small(c.width, c.height), c.said) << c.width << "x" << c.height;
+}
+
 TEST(DisplayPlan, RefusesACommandLineScaleThatDoesNotFitAndLowersASettingsOne)
 {
     DisplayPlanTYPE plan = Plan_Display(1920, 1080, {UNSET, 3}, {});
-    EXPECT_EQ(plan.refusal, "--scale 3 does not fit a full screen of 1920x1080 desktop; the largest that fits is 2");
+    EXPECT_EQ(plan.refusal, "--scale 3 does not fit a full screen of a 1920x1080 desktop; the largest that fits is 2");
 
     plan = Plan_Display(1920, 1080, {WINDOW, 3}, {});
     EXPECT_EQ(plan.refusal, "--scale 3 does not fit a window on a 1920x1080 desktop; the largest that fits is 2");
@@ -67,7 +85,7 @@ TEST(DisplayPlan, RefusesACommandLineScaleThatDoesNotFitAndLowersASettingsOne)
     plan = Plan_Display(1920, 1080, {}, {UNSET, 5});
     EXPECT_EQ(plan.refusal, "");
     EXPECT_EQ(plan.scale, 2);
-    EXPECT_EQ(plan.notice, "scale = 5 does not fit a full screen of 1920x1080 desktop; 2 is used");
+    EXPECT_EQ(plan.notice, "scale = 5 does not fit a full screen of a 1920x1080 desktop; 2 is used");
 }
 
 TEST(DisplayPlan, FullScreenThatCannotBeHadBecomesTheLargestWindowThatFits)

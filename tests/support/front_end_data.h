@@ -23,8 +23,8 @@
 
 #include "gameplay/globals.h"
 #include "objects/plane.h"
-#include "tests/support/scripted_player.h"
 #include "tests/support/headless_allegro.h"
+#include "tests/support/scripted_player.h"
 #include "tests/support/text_files.h"
 
 constexpr int MENU_COLOUR = 100;
