@@ -10,11 +10,13 @@ std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_se
     const std::string here = std::filesystem::current_path(error).string();
     const std::string data = places.installed ? places.data_folder : here;
     std::string text = std::string(Usage_Line()) + "\n\n";
-    text += "A vertical-scrolling shoot-'em-up; the 640x480 picture is scaled by whole numbers only.\n\n"
+    text += "A vertical-scrolling shoot-'em-up; the 640x480 picture is scaled by whole numbers, or to fit.\n\n"
             "Options:\n"
             "  --fullscreen   full screen at the desktop's resolution, the picture as large as fits (the default)\n"
             "  --window       a window as large as fits the desktop comfortably\n"
             "  --scale N      the picture N times its size (1 to what fits the screen)\n"
+            "  --scale fit    the picture as large as fits, each of its pixels an even block (the default\n"
+            "                 where only 1 whole times fits on a screen at least 800x600, as 1366x768)\n"
             "  --help         this text\n"
             "  --version      the version\n\n"
             "Controls:\n"
@@ -26,7 +28,7 @@ std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_se
     text += "  reads its pictures, sounds and levels from " + data + "/\n";
     text += "  reads its settings from " + data + "/stratofire.cfg";
     if (!player_settings.empty()) text += ", else from " + player_settings;
-    text += "\n    ([display] mode = window|fullscreen, scale = N; [keys], [joystick]; the command line wins)\n";
+    text += "\n    ([display] mode = window|fullscreen, scale = N|fit; [keys], [joystick]; the command line wins)\n";
     if (!places.installed)
         text += "  reads and writes the high scores in " + data + "/scores.dat\n";
     else if (places.scores_folder.empty())
