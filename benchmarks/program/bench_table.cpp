@@ -160,6 +160,9 @@ void Add_Micro_Figures(const Options& options, std::vector<Figure>& figures)
     figures.push_back({"copy of a play frame to a 3x screen (changed areas)",
                        Field(runs, "BM_ScaledCopyOfAPlayFrame", "real_time", 1e-6), "ms", 3, "< 2 ms",
                        [](double v) { return v < 2; }});
+    figures.push_back({"copy of a play frame at fit, 1024x768 on 1366x768",
+                       Field(runs, "BM_FittedCopyOfAPlayFrame", "real_time", 1e-6), "ms", 3, "< 2 ms",
+                       [](double v) { return v < 2; }});
     figures.push_back({"heap growth over 10,000 level loads", Field(runs, "BM_LevelChurn", "heap_growth_bytes", 1),
                        "bytes", 0, "0", [](double v) { return v <= 0; }});
 }
@@ -264,15 +267,18 @@ struct CpuFigures
 };
 
 // The game (idle in its menu, or in play) beside the floor program, each on its own X
-// server, both measured over the same window. At a scale above 1 both servers are that
-// many times 640x480 and the game comes up full screen there, its picture scaled to fill it.
-CpuFigures Measure_Cpu(const Options& options, bool play, int scale = 1)
+// server of `screen_width` x `screen_height`, both measured over the same window. On a
+// larger server the game comes up full screen there, its picture scaled as it scales it by
+// default: at 2x on 1280x960, at fit on 1366x768.
+CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640, int screen_height = 480)
 {
     const std::string what = std::string(play ? "play CPU" : "idle menu CPU") +
-                             (scale > 1 ? ", " + std::to_string(scale) + "x" : "");
+                             (screen_width > 640 ? ", " + std::to_string(screen_width) + "x" +
+                                                       std::to_string(screen_height)
+                                                 : "");
     const double window = 10;
     CpuFigures result;
-    XSession game_x(scale), floor_x(scale);
+    XSession game_x(screen_width, screen_height), floor_x(screen_width, screen_height);
     for (int run = 1; run <= options.runs; ++run) {
         RunFolder game_folder(options.built_game, false), floor_folder(options.built_game, false);
         Child game(options.game, {}, game_folder.Game(), game_x.Name(), game_folder.Home());
@@ -545,18 +551,25 @@ int main(int argc, char** argv)
                 const std::string size = std::to_string(640 * scale) + "x" + std::to_string(480 * scale);
                 const std::string at = std::to_string(scale) + "x, full screen " + size;
                 const double play_limit = scale == 2 ? 6 : 10;
-                const CpuFigures menu = Measure_Cpu(options, false, scale);
+                const CpuFigures menu = Measure_Cpu(options, false, 640 * scale, 480 * scale);
                 figures.push_back({"CPU, idle menu at " + at, menu.program, "% core", 2, "", nullptr});
                 figures.push_back({"  floor beside it", menu.floor, "% core", 2, "", nullptr});
                 figures.push_back({"  idle menu above its floor at " + std::to_string(scale) + "x", menu.above,
                                    "points", 2, "<= 2", [](double v) { return v <= 2; }});
-                const CpuFigures play = Measure_Cpu(options, true, scale);
+                const CpuFigures play = Measure_Cpu(options, true, 640 * scale, 480 * scale);
                 figures.push_back({"CPU, play at " + at, play.program, "% core", 2, "", nullptr});
                 figures.push_back({"  floor beside it (1 ms timer)", play.floor, "% core", 2, "", nullptr});
                 figures.push_back({"  play above its floor at " + std::to_string(scale) + "x", play.above, "points",
                                    2, "<= " + Format(play_limit, 0),
                                    [play_limit](double v) { return v <= play_limit; }});
             }
+            // Fit on the commonest small laptop screen: fewer pixels than 2x, held to its target.
+            const CpuFigures fit = Measure_Cpu(options, true, 1366, 768);
+            figures.push_back({"CPU, play at fit, full screen 1366x768 (1024x768)", fit.program, "% core", 2, "",
+                               nullptr});
+            figures.push_back({"  floor beside it (1 ms timer)", fit.floor, "% core", 2, "", nullptr});
+            figures.push_back({"  play above its floor at fit", fit.above, "points", 2, "<= 6",
+                               [](double v) { return v <= 6; }});
         }
 
         if (options.Wants("play"))

@@ -40,5 +40,5 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
 
 const char* Usage_Line()
 {
-    return "usage: stratofire [--fullscreen | --window] [--scale N] [--help] [--version]";
+    return "usage: stratofire [--fullscreen | --window] [--scale N | --scale fit] [--help] [--version]";
 }

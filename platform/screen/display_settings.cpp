@@ -40,7 +40,7 @@ DisplayRequestTYPE Read_Display_Settings(const SettingsFileTYPE& settings, std::
             const std::string value = settings.Get(SECTION, name.c_str());
             if (!Scale_From_Text(value, request.scale)) {
                 Tell(settings, "scale", messages) << "scale = \"" << Shown_Text(value) << "\" in [display] is not a whole number from 1 to "
-                                                  << MAX_SCALE << "; the line is left out\n";
+                                                  << MAX_SCALE << " or fit; the line is left out\n";
             }
         } else {
             Tell(settings, name.c_str(), messages) << "\"" << Shown_Text(name)

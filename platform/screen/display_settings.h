@@ -4,7 +4,7 @@
 // The settings file's [display] section:
 //     [display]
 //     mode = window        # or fullscreen
-//     scale = 2            # a whole number; one that does not fit is lowered
+//     scale = 2            # a whole number (one that does not fit is lowered), or fit
 // A bad value is named on `messages` and left out; the command line wins over both.
 
 #include <ostream>

@@ -1,5 +1,6 @@
 // The game on screens larger than its picture: full screen at the desktop's size with the
-// picture scaled by whole numbers, a window on request, the close button, and the options.
+// picture scaled by whole numbers, or to fit where only 1x would, a window on request, the
+// close button, and the options.
 
 #include <filesystem>
 #include <map>
@@ -34,6 +35,19 @@ protected:
             view.left = (WIDTH - 640 * scale) / 2;
             view.top = (HEIGHT - 480 * scale) / 2;
         }
+        display_->View_Picture(view);
+    }
+
+    // The picture scaled to fit, width x height, in the middle of the full screen.
+    void View_Fit(int width, int height)
+    {
+        PictureView view;
+        view.width = width;
+        view.height = height;
+        view.window_width = WIDTH;
+        view.window_height = HEIGHT;
+        view.left = (WIDTH - width) / 2;
+        view.top = (HEIGHT - height) / 2;
         display_->View_Picture(view);
     }
 
@@ -111,6 +125,7 @@ protected:
 
 using Screen1920x1080 = LargeScreen<1920, 1080>;
 using Screen2560x1600 = LargeScreen<2560, 1600>;
+using Screen1366x768 = LargeScreen<1366, 768>;
 
 class Screen639x479 : public PlayedGame {
 protected:
@@ -174,6 +189,38 @@ TEST_F(Screen2560x1600, FullScreenAt3xShowsThePlainPictureAndTakesClicks)
     Save_Screenshot(display_->Capture_Screen(), "screenshot-menu-3x.png");
     const Screenshot scaled = Last();
     EXPECT_TRUE(Same_Picture(scaled, Reference_Menu()));
+
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
+    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
+        << "no options screen";
+    EXPECT_EQ(display_->Capture_Fault(), "");
+    ASSERT_TRUE(Click(BUTTON_X, OPTIONS_LEAVE_Y, [](const Screenshot& shot) { return !Shows_Text(shot, 320, 250, "200"); }));
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Quit_By_Mouse());
+}
+
+// Full screen on 1366x768, where only 1x fits whole: the picture fits, 1024x768 at
+// (171, 0), each of its pixels one block (1 or 2 screen pixels across, 1 or 2 down), the
+// plain picture itself; clicks land on the buttons under the pointer; play shows.
+TEST_F(Screen1366x768, FullScreenFitsThePictureAt1024x768AndTakesClicks)
+{
+    View_Fit(1024, 768);
+    Start_With({});
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << "no 1366x768 game window\n" << Game_Output();
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    EXPECT_EQ(display_->Capture_Fault(), "");
+    Save_Screenshot(display_->Capture_Screen(), "screenshot-menu-fit.png");
+    const Screenshot fitted = Last();
+    EXPECT_TRUE(Same_Picture(fitted, Reference_Menu()));
+
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, INFO_WEAPON_X, INFO_Y, "laser"); },
+                         20000ms))
+        << "no play after the count-down";
+    EXPECT_EQ(display_->Capture_Fault(), "");
+    Save_Screenshot(display_->Capture_Screen(), "play-fit.png");
+    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return Menu_Shows(shot, 1); }))
+        << "Esc did not bring the menu back";
 
     ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
     ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
