@@ -9,6 +9,8 @@
 #include "frontend/button_screen.h"
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
+#include "platform/files/game_places.h"
+#include "platform/files/options_file.h"
 #include "platform/input/input_seam.h"
 
 namespace {
@@ -87,5 +89,8 @@ void Display_Options()
         }
         if (!leaving) Yield_Pass();
     }
+    // Remembered for the next run; the player is told when they cannot be.
+    if (!Write_Options_File(Options_File(), OptionsTYPE{sample_vol, stream_vol}))
+        Notice(option_menu_buffer, "Options not saved!", 220, 190);
     options_screen.Leave();
 }

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string scores_file = "scores.dat";
+std::string options_file = "options.dat";
 
 bool Is_Folder(const fs::path& path)
 {
@@ -90,6 +91,11 @@ const std::string& Scores_File()
     return scores_file;
 }
 
+const std::string& Options_File()
+{
+    return options_file;
+}
+
 bool Enter_Game_Places()
 {
     GamePlacesTYPE places = Find_Game_Places(Executable_Path());
@@ -104,9 +110,11 @@ bool Enter_Game_Places()
             // "Scores not saved!" as for any other failed save.
             std::fprintf(stderr, "stratofire: the player has no home folder: the high scores will not be saved\n");
             scores_file.clear();
+            options_file.clear();
             return true;
         }
         scores_file = places.scores_folder + "/scores.dat";
+        options_file = places.scores_folder + "/options.dat";
         std::error_code error;
         Make_Private_Folders(places.scores_folder, error);
         if (error) {
