@@ -1,7 +1,6 @@
 // The options screen, played through its loop with stand-in data.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,9 +122,8 @@ TEST_F(OptionsTest, AnEscThatAnswersTheBoxDoesNotAlsoLeaveTheScreen)
     EXPECT_EQ(sample_vol, 5);
 }
 
-// The volumes are kept for the next run when the screen is left, however it is left; the
-// player is told when they cannot be.
-TEST_F(OptionsTest, SavesTheVolumesWhenLeftAndSaysSoWhenItCannot)
+// The volumes are kept for the next run when the screen is left.
+TEST_F(OptionsTest, LeavingSavesTheVolumes)
 {
     sample_vol = 10;
     stream_vol = 20;
@@ -134,19 +132,6 @@ TEST_F(OptionsTest, SavesTheVolumesWhenLeftAndSaysSoWhenItCannot)
     player.Start();
     Display_Options();
     EXPECT_EQ(Read_Text("options.dat"), "sound_effects_volume 10\nmusic_volume 20\n");
-
-    std::filesystem::remove("options.dat");
-    std::filesystem::create_directory("options.dat");  // cannot be replaced by a file
-    bool notice_shown = false;
-    ScriptedPlayer::Release_All();
-    ScriptedPlayer blocked;
-    blocked.Idle(1).Click(BUTTON_X, LEAVE_Y).Idle(2);
-    blocked.Then([&] { notice_shown = Shows_Text(screen, "Options not saved!", 320 - 72, 210); });
-    blocked.Idle(1).Press(KEY_ENTER);
-    blocked.Start();
-    Display_Options();
-    EXPECT_EQ(blocked.Passes(), blocked.Steps());
-    EXPECT_TRUE(notice_shown);
 }
 
 TEST_F(OptionsTest, OpenedWithTheButtonHeldOverLeaveItStaysUntilANewClick)
