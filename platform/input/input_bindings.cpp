@@ -8,20 +8,20 @@
 
 namespace {
 
-// Every action: its name in the settings file and its keys and buttons when the file
-// does not name it. Buttons follow the kernel's order for an Xbox-style pad: A, B, X, Y,
-// LB, RB, Back, Start. `choose` and `back` work the menus, the screens and the boxes.
-struct ActionDefaultsTYPE
+// Every action of play and of the menus, in the order of ActionEnum: its name in the
+// settings file, its default keys and its default buttons. The buttons follow the kernel's
+// order for an Xbox-style pad: A, B, X, Y, LB, RB, Back, Start.
+struct ActionRowTYPE
 {
     const char* name;
     std::vector<int> keys;
     std::vector<int> buttons;
 };
 
-const ActionDefaultsTYPE& Defaults_Of(int action)
+// Built on first use: the bindings of play are made from it while globals are set up.
+const std::array<ActionRowTYPE, NUM_ACTIONS>& Action_Table()
 {
-    // In the order of ActionEnum.
-    static const ActionDefaultsTYPE ACTIONS[NUM_ACTIONS] = {
+    static const std::array<ActionRowTYPE, NUM_ACTIONS> table = {{
         {"fire", {KEY_LCONTROL, KEY_RCONTROL, KEY_SPACE}, {0}},
         {"left", {KEY_LEFT}, {}},
         {"right", {KEY_RIGHT}, {}},
@@ -36,14 +36,19 @@ const ActionDefaultsTYPE& Defaults_Of(int action)
         {"previous_weapon", {}, {4}},
         {"choose", {KEY_ENTER}, {0}},
         {"back", {KEY_ESC}, {1}},
-    };
-    return ACTIONS[action];
+    }};
+    return table;
+}
+
+const char* Name_Of(int action)
+{
+    return Action_Table()[static_cast<std::size_t>(action)].name;
 }
 
 int Action_Index(const std::string& name)
 {
     for (int i = 0; i < NUM_ACTIONS; ++i) {
-        const std::string action = Defaults_Of(i).name;
+        const std::string action = Name_Of(i);
         if (name.size() != action.size()) continue;
         bool same = true;
         for (std::size_t c = 0; c < name.size() && same; ++c)
@@ -56,7 +61,7 @@ int Action_Index(const std::string& name)
 std::string All_Action_Names()
 {
     std::string names;
-    for (int i = 0; i < NUM_ACTIONS; ++i) names += std::string(names.empty() ? "" : ", ") + Defaults_Of(i).name;
+    for (const ActionRowTYPE& row : Action_Table()) names += std::string(names.empty() ? "" : ", ") + row.name;
     return names;
 }
 
@@ -141,15 +146,15 @@ public:
                 given.push_back(code);
             }
             if (!bad.empty() && keys) {
-                Tell(section, name) << "unknown key name \"" << Shown_Setting(bad) << "\" for " << Defaults_Of(action).name << " in ["
-                                    << section << "]; " << Defaults_Of(action).name << " keeps " << kept << "\n";
+                Tell(section, name) << "unknown key name \"" << Shown_Setting(bad) << "\" for " << Name_Of(action) << " in ["
+                                    << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
             } else if (!bad.empty()) {
                 Tell(section, name) << "\"" << Shown_Setting(bad) << "\" is not a joystick button number (0 to "
-                                    << MAX_JOYSTICK_BUTTONS - 1 << ") for " << Defaults_Of(action).name << " in ["
-                                    << section << "]; " << Defaults_Of(action).name << " keeps " << kept << "\n";
+                                    << MAX_JOYSTICK_BUTTONS - 1 << ") for " << Name_Of(action) << " in ["
+                                    << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
             } else if (given.empty()) {
-                Tell(section, name) << "no " << (keys ? "key" : "button") << " given for " << Defaults_Of(action).name
-                                    << " in [" << section << "]; " << Defaults_Of(action).name << " keeps " << kept
+                Tell(section, name) << "no " << (keys ? "key" : "button") << " given for " << Name_Of(action)
+                                    << " in [" << section << "]; " << Name_Of(action) << " keeps " << kept
                                     << "\n";
             } else {
                 bound = given;
@@ -172,15 +177,15 @@ private:
 
 const char* Action_Name(ActionEnum action)
 {
-    return Defaults_Of(static_cast<int>(action)).name;
+    return Name_Of(static_cast<int>(action));
 }
 
 InputBindingsTYPE Default_Input_Bindings()
 {
     InputBindingsTYPE bindings;
     for (int i = 0; i < NUM_ACTIONS; ++i) {
-        bindings.keys[i] = Defaults_Of(i).keys;
-        bindings.buttons[i] = Defaults_Of(i).buttons;
+        bindings.keys[i] = Action_Table()[i].keys;
+        bindings.buttons[i] = Action_Table()[i].buttons;
     }
     return bindings;
 }

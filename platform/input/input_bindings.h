@@ -15,11 +15,13 @@
 
 #include "platform/files/settings_file.h"
 
+// The actions of play, then choose and back of the menus; their names and default keys and
+// buttons are one table, in input_bindings.cpp, in this order.
 enum class ActionEnum
 {
     fire, left, right, up, down, laser, minigun, plasma, torpedo, menu, next_weapon, previous_weapon, choose, back
 };
-constexpr int NUM_ACTIONS = 14;
+constexpr int NUM_ACTIONS = static_cast<int>(ActionEnum::back) + 1;
 
 // The action's name in the settings file: "fire", "next_weapon".
 const char* Action_Name(ActionEnum action);

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "front_end_data.h"
 #include "frontend/high_score_screens.h"
 #include "frontend/main_menu.h"
 #include "frontend/options_screen.h"
 #include "frontend/prompts.h"
 #include "platform/files/settings_file.h"
 #include "platform/input/input_actions.h"
-#include "screen_text.h"
+#include "tests/support/front_end_data.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/stand_in_joystick.h"
 
 namespace {
@@ -204,7 +204,7 @@ TEST_F(KeysAndPad, OptionsScreenTakesVolumesAndIsLeftWithTheKeysOrThePad)
 
 TEST_F(KeysAndPad, HighScoreScreenResetsAndIsLeftWithTheKeys)
 {
-    Write_Text("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"ace", 100})));
+    Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"ace", 100})));
     ScriptedPlayer player;
     player.Idle(1).Tap(KEY_DOWN).Tap(KEY_ENTER);            // reset: Reset scores?
     player.Idle(1).Tap(KEY_ENTER);                          // Yes
@@ -213,7 +213,7 @@ TEST_F(KeysAndPad, HighScoreScreenResetsAndIsLeftWithTheKeys)
     Display_High_Scores();
 
     EXPECT_EQ(player.Passes(), player.Steps());
-    EXPECT_EQ(Read_Text("scores.dat"), Default_Scores());
+    EXPECT_EQ(Read_File("scores.dat"), Default_Scores());
 }
 
 TEST_F(KeysAndPad, YesNoBoxFramesTheAnswerTheKeysAndThePadGive)
@@ -264,7 +264,7 @@ TEST_F(KeysAndPad, NameEntryEndsWithThePadsChooseButton)
 {
     Plug_In();
     for (const char* typed : {"", "ace"}) {
-        Write_Text("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"bob", 10})));
+        Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"bob", 10})));
         plane_object.SetScore(500);
         ScriptedPlayer::Release_All();
         Release_Pad();
@@ -279,7 +279,7 @@ TEST_F(KeysAndPad, NameEntryEndsWithThePadsChooseButton)
         Get_High_Score();
         EXPECT_EQ(player.Passes(), player.Steps()) << typed;
         const std::string first = std::string(*typed ? typed : "anonymous") + " 500\r\n";
-        EXPECT_EQ(Read_Text("scores.dat").substr(0, first.size()), first) << typed;
+        EXPECT_EQ(Read_File("scores.dat").substr(0, first.size()), first) << typed;
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(KeysAndPad, NameEntryEndsWithThePadsChooseButton)
 TEST_F(KeysAndPad, RebindChooseAndBackButtons)
 {
     Plug_In();
-    Write_Text("stratofire.cfg", "[joystick]\nchoose = 2\nback = 3\n");
+    Write_File("stratofire.cfg", "[joystick]\nchoose = 2\nback = 3\n");
     std::ostringstream messages;
     Use_Input_Bindings(Read_Input_Bindings(SettingsFileTYPE("stratofire.cfg"), messages));
     EXPECT_EQ(messages.str(), "");

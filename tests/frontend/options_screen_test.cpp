@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "front_end_data.h"
+#include "tests/support/front_end_data.h"
 #include "frontend/options_screen.h"
-#include "screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST_F(OptionsTest, LeavingSavesTheVolumes)
     player.Idle(1).Press(KEY_ESC);
     player.Start();
     Display_Options();
-    EXPECT_EQ(Read_Text("options.dat"), "sound_effects_volume 10\nmusic_volume 20\n");
+    EXPECT_EQ(Read_File("options.dat"), "sound_effects_volume 10\nmusic_volume 20\n");
 }
 
 TEST_F(OptionsTest, OpenedWithTheButtonHeldOverLeaveItStaysUntilANewClick)

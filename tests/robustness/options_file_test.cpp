@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -11,19 +10,9 @@
 
 #include "platform/files/options_file.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/text_files.h"
 
 namespace {
-
-std::string Read_Back(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Write(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 TEST(OptionsFile, WrittenVolumesAreReadBackAndAMissingFileGivesTheDefaults)
 {
@@ -41,7 +30,7 @@ TEST(OptionsFile, WrittenVolumesAreReadBackAndAMissingFileGivesTheDefaults)
         EXPECT_EQ(read.sample_vol, written.sample_vol);
         EXPECT_EQ(read.stream_vol, written.stream_vol);
     }
-    EXPECT_EQ(Read_Back(path), "sound_effects_volume 150\nmusic_volume 7\n");
+    EXPECT_EQ(Read_File(path), "sound_effects_volume 150\nmusic_volume 7\n");
     EXPECT_EQ(messages.str(), "");
 
     // No place for the file (no home folder): nothing read, nothing written.
@@ -53,7 +42,7 @@ TEST(OptionsFile, WrittenVolumesAreReadBackAndAMissingFileGivesTheDefaults)
 TEST(OptionsFile, ToleratesOtherOrderBlankLinesAndWindowsLineEnds)
 {
     const std::string path = Scratch_Path("tolerated.dat");
-    Write(path, "\r\n  music_volume\t 12  \r\n\nsound_effects_volume 007\r\n");
+    Write_File(path, "\r\n  music_volume\t 12  \r\n\nsound_effects_volume 007\r\n");
     std::ostringstream messages;
     const OptionsTYPE read = Read_Options_File(path, messages);
     EXPECT_EQ(read.sample_vol, 7);
@@ -81,7 +70,7 @@ TEST_P(BrokenOptionsFile, GivesTheDefaultsNamesTheFileOnceAndIsReplacedAtTheNext
 {
     const BrokenCase& c = GetParam();
     const std::string path = Scratch_Path(std::string(c.name) + ".dat");
-    Write(path, c.text);
+    Write_File(path, c.text);
     std::ostringstream messages;
     const OptionsTYPE read = Read_Options_File(path, messages);
     EXPECT_EQ(read.sample_vol, 200);
