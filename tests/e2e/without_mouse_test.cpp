@@ -190,10 +190,12 @@ TEST_F(WithoutMouse, PadPlaysThroughTheLibrarysJoystickDriver)
     const ImageBank plane_bank = Load_Bank(Game_Folder(), "images/plane.dat");
     const Sprite laser_shot = Load_Bank(Game_Folder(), "images/bullets.dat").images.at(0);
     const Rect info_bar{0, INFO_Y, 640, 8};
-    // Where the plane is, in any of its banking pictures; x -1 when it is not found.
+    // Where the plane is, in any of its banking pictures; x -1 when it is not found. It only
+    // moves across, so one row is searched: quick enough to keep up with the quiet levels,
+    // which are all won (and the game with them) about 15 s after the start.
     auto plane_x = [&](const Screenshot& shot) {
         for (const Sprite& image : plane_bank.images) {
-            Found found = Find_Exact(shot, image, plane_bank.palette, Rect{0, PLANE_Y - 40, 640 - 64, 80}, info_bar);
+            Found found = Find_Exact(shot, image, plane_bank.palette, Rect{0, PLANE_Y, 640 - 64, 1}, info_bar);
             if (found.fraction == 1.0) return found.x;
         }
         return -1;
