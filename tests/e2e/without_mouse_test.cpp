@@ -191,8 +191,7 @@ TEST_F(WithoutMouse, PadPlaysThroughTheLibrarysJoystickDriver)
     const Sprite laser_shot = Load_Bank(Game_Folder(), "images/bullets.dat").images.at(0);
     const Rect info_bar{0, INFO_Y, 640, 8};
     // Where the plane is, in any of its banking pictures; x -1 when it is not found. It only
-    // moves across, so one row is searched: quick enough to keep up with the quiet levels,
-    // which are all won (and the game with them) about 15 s after the start.
+    // moves across, so one row is searched.
     auto plane_x = [&](const Screenshot& shot) {
         for (const Sprite& image : plane_bank.images) {
             Found found = Find_Exact(shot, image, plane_bank.palette, Rect{0, PLANE_Y, 640 - 64, 1}, info_bar);
@@ -209,20 +208,33 @@ TEST_F(WithoutMouse, PadPlaysThroughTheLibrarysJoystickDriver)
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, "laser") && plane_x(shot) == PLANE_X; },
                          20000ms))
         << "no play";
+    // After each check Start leaves for the menu and A resumes: the quiet levels are each won
+    // 2.4 s into their banner, which starts again at every resume, so a slow machine cannot
+    // reach the end of the game between two checks.
+    auto leave_and_resume = [&](const std::string& weapon) {
+        ASSERT_TRUE(Press_Pad(pad, FifoPad::START, Menu_Lit(1))) << "Start did not leave for the menu";
+        ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone())) << "A did not resume the game";
+        ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, weapon); }, 20000ms));
+    };
 
-    int x = PLANE_X;
+    int x = -1;
     ASSERT_TRUE(Lean_Pad(pad, FifoPad::LEFT_X, -FifoPad::FULL, [&](const Screenshot& shot) {
-        return plane_x(shot) >= 0 && plane_x(shot) < PLANE_X - 40;
+        x = plane_x(shot);
+        return x >= 0 && x < PLANE_X - 40;
     })) << "the left stick did not move the plane left";
+    ASSERT_NO_FATAL_FAILURE(leave_and_resume("laser"));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return (x = plane_x(shot)) >= 0; }, 5000ms));
+    const int left_x = x;
     ASSERT_TRUE(Lean_Pad(pad, FifoPad::PAD_X, FifoPad::FULL, [&](const Screenshot& shot) {
-        return plane_x(shot) > x + 40;
+        return plane_x(shot) > left_x + 40;
     })) << "the direction pad did not move the plane right";
+    ASSERT_NO_FATAL_FAILURE(leave_and_resume("laser"));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return (x = plane_x(shot)) >= 0; }, 5000ms));
 
     EXPECT_TRUE(Press_Pad(pad, FifoPad::A, [&](const Screenshot& shot) {
         return Find_Exact(shot, laser_shot, plane_bank.palette, Rect{x + SHOT_DX, 0, 1, PLANE_Y + SHOT_DY}).fraction == 1.0;
     })) << "A did not fire a laser shot from the plane";
+    ASSERT_NO_FATAL_FAILURE(leave_and_resume("laser"));
     EXPECT_TRUE(Press_Pad(pad, FifoPad::RB, [&](const Screenshot& shot) { return Playing(shot, "minigun"); }))
         << "RB did not step to the minigun";
     EXPECT_TRUE(Press_Pad(pad, FifoPad::START, Menu_Lit(1))) << "Start did not leave for the menu";
