@@ -5,8 +5,10 @@
 #include "core/constants.h"
 #include "core/screen_layout.h"
 #include "gameplay/globals.h"
+#include "platform/input/input_actions.h"
 
-ButtonScreenTYPE::ButtonScreenTYPE(const char* images, int picture_image, const char* title)
+ButtonScreenTYPE::ButtonScreenTYPE(const char* images, int buttons, int picture_image, const char* title)
+    : myHighlight(buttons)
 {
     myBeep = Load_Sound("sound/menuitem.wav");
     myImages.LoadImages(images);
@@ -26,6 +28,23 @@ void ButtonScreenTYPE::Show()
 void ButtonScreenTYPE::Light(int button)
 {
     draw_sprite(myBuffer, myImages.GetImage(button), BUTTON_COLUMN_PLACE.x, BUTTON_COLUMN_PLACE.y);
+}
+
+int ButtonScreenTYPE::Choice(int pointer_button, bool ready)
+{
+    myHighlight.Update(pointer_button, mouse_x, mouse_y, mySteps.Step());
+    Light(myHighlight.Lit());
+    if (!ready) return 0;
+    if (pointer_button != 0 && (mouse_b & 1)) return pointer_button;
+    if (!Input_Action_Held(ActionEnum::choose)) return 0;
+    const int chosen = myHighlight.Choose();
+    if (chosen == 0) myGate.Rearm();  // the first button is lit: the next press chooses it
+    return chosen;
+}
+
+bool ButtonScreenTYPE::Back(bool ready) const
+{
+    return ready && Input_Action_Held(ActionEnum::back);
 }
 
 void ButtonScreenTYPE::Click()

@@ -4,20 +4,23 @@
 #include <allegro.h>
 
 #include "assets/animation.h"
+#include "frontend/highlight.h"
+#include "frontend/menu_steps.h"
 #include "frontend/press_gate.h"
 #include "frontend/screen_copy.h"
 
 // What the options and high-score screens share: an off-screen buffer with a column of
-// buttons (its picture shows the button under the pointer lit) and a side picture, the
-// menu beep, the one-press gate and the copy of changed areas to the screen. Made when
-// the screen opens; Leave (or the destructor) fades out and hands everything back.
+// buttons (its picture shows the button under the pointer, or the one the keys or the pad
+// moved to, lit) and a side picture, the menu beep, the one-press gate and the copy of
+// changed areas to the screen. Made when the screen opens; Leave (or the destructor) fades
+// out and hands everything back.
 class ButtonScreenTYPE
 {
 public:
-    // `images`: the screen's picture list (0: no button lit, 1 on: each button lit, and
-    // `picture_image`, the side picture). `title`: a picture loaded for its palette,
-    // which becomes the menu palette; it is not shown.
-    ButtonScreenTYPE(const char* images, int picture_image, const char* title);
+    // `images`: the screen's picture list (0: no button lit, 1 to `buttons`: each button
+    // lit, and `picture_image`, the side picture). `title`: a picture loaded for its
+    // palette, which becomes the menu palette; it is not shown.
+    ButtonScreenTYPE(const char* images, int buttons, int picture_image, const char* title);
     ~ButtonScreenTYPE() { Leave(); }
     ButtonScreenTYPE(const ButtonScreenTYPE&) = delete;
     ButtonScreenTYPE& operator=(const ButtonScreenTYPE&) = delete;
@@ -31,6 +34,13 @@ public:
     void Click();
     // True once the press that opened the screen (or answered a box) has been let go.
     bool Ready() { return myGate.Ready(); }
+    // Once a pass, after the polls and Ready: lights the button under the pointer or the
+    // one the keys or the pad moved to, and tells the button chosen at this pass (clicked,
+    // or taken with choose: Enter, the pad's button), or 0. `pointer_button`: the button
+    // under the pointer, or 0.
+    int Choice(int pointer_button, bool ready);
+    // Back (Esc, the pad's back button) is held and the gate is open.
+    bool Back(bool ready) const;
     // A box was answered over the screen: its press may still be held, and it drew on
     // the screen itself.
     void Box_Answered();
@@ -45,6 +55,8 @@ private:
     BITMAP* myTitle;
     BITMAP* myBuffer;
     PressGateTYPE myGate;
+    HighlightTYPE myHighlight;
+    MenuStepsTYPE mySteps;
     ScreenCopyTYPE myScreen;
     bool myLeft = false;
 };

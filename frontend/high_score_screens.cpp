@@ -48,7 +48,7 @@ void Display_High_Scores()
     bool changed = false;
     ScoreListTYPE score_list;
     score_list.ReadFromFile(Scores_File().c_str());
-    ButtonScreenTYPE scores_screen("images/hsimages.dat", PICTURE_IMAGE, "images/hstitle.bmp");
+    ButtonScreenTYPE scores_screen("images/hsimages.dat", LEAVE_BUTTON, PICTURE_IMAGE, "images/hstitle.bmp");
     BITMAP* score_menu_buffer = scores_screen.Buffer();
 
     bool leaving = false;
@@ -59,15 +59,14 @@ void Display_High_Scores()
         scores_screen.Show();
 
         bool ready = scores_screen.Ready();
-        if (ready && Input_Key(KEY_ESC)) {
+        if (scores_screen.Back(ready)) {
             scores_screen.Click();
             if (changed) Save_Scores(score_list, score_menu_buffer);
             Input_Clear_Keybuf();
             break;
         }
-        int button = High_Score_Button_At(mouse_x, mouse_y);
-        scores_screen.Light(button);
-        if (button != NO_BUTTON && ready && (mouse_b & 1)) {
+        const int button = scores_screen.Choice(High_Score_Button_At(mouse_x, mouse_y), ready);
+        if (button != NO_BUTTON) {
             scores_screen.Click();
             if (button == RESET_BUTTON) {
                 if (Confirm(score_menu_buffer, "Reset scores?", 220, 190)) {

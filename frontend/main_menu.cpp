@@ -7,6 +7,8 @@
 #include "core/constants.h"
 #include "core/screen_layout.h"
 #include "frontend/high_score_screens.h"
+#include "frontend/highlight.h"
+#include "frontend/menu_steps.h"
 #include "frontend/options_screen.h"
 #include "frontend/press_gate.h"
 #include "frontend/prompts.h"
@@ -14,6 +16,7 @@
 #include "frontend/string_list.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/globals.h"
+#include "platform/input/input_actions.h"
 #include "platform/input/input_seam.h"
 #include "platform/screen/display.h"
 
@@ -87,6 +90,8 @@ void Active_Menu()
     LoadStrings(level_names, "levels/level_names.dat");
 
     PressGateTYPE gate;
+    HighlightTYPE highlight(QUIT_ITEM);
+    MenuStepsTYPE steps;
     ScreenCopyTYPE menu_screen;
     int drawn_item = NO_DRAWN_ITEM;
     // The surface changes only when the pointer moves, a new item picture is drawn, or a
@@ -113,16 +118,25 @@ void Active_Menu()
 
         // A button still held from the screen or box that was just left does not click here.
         bool ready = gate.Ready();
-        int item = Menu_Item_At(mouse_x, mouse_y);
-        if (item != drawn_item) {
+        const int pointer_item = Menu_Item_At(mouse_x, mouse_y);
+        highlight.Update(pointer_item, mouse_x, mouse_y, steps.Step());
+        const int lit = highlight.Lit();
+        if (lit != drawn_item) {
             // Drawing the same picture again would change nothing. A new one is drawn with
             // the pointer lifted, so the pointer does not carry a patch of the old one.
             show_mouse(nullptr);
-            draw_sprite(menu_buffer, menu_images.GetImage(item), ITEM_IMAGE_X, ITEM_IMAGE_Y);
-            drawn_item = item;
+            draw_sprite(menu_buffer, menu_images.GetImage(lit), ITEM_IMAGE_X, ITEM_IMAGE_Y);
+            drawn_item = lit;
             surface_changed = true;
         }
-        if (item != NO_ITEM && ready && (mouse_b & 1)) {
+        int item = NO_ITEM;
+        if (ready && pointer_item != NO_ITEM && (mouse_b & 1)) {
+            item = pointer_item;
+        } else if (ready && Input_Action_Held(ActionEnum::choose)) {
+            item = highlight.Choose();
+            if (item == NO_ITEM) gate.Rearm();  // the first item is lit: the next press chooses it
+        }
+        if (item != NO_ITEM) {
             if (item == QUIT_ITEM) {
                 Play_Menu_Sound(menu_beep, false);
                 if (Confirm(menu_buffer, "Quit?", 220, 190)) {

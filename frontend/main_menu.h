@@ -11,7 +11,8 @@ constexpr int MENU_BRIEFING_PICTURE = MENU_SECOND_PICTURE + 1;
 constexpr int MENU_IMAGES_NEEDED = MENU_BRIEFING_PICTURE + 1;
 
 // The program's home screen and outer loop: play (or resume), options, high scores and
-// quit, worked with the mouse. Returns once the player has confirmed quitting.
+// quit, worked with the mouse, the keys or a pad. Returns once the player has confirmed
+// quitting.
 void Active_Menu();
 
 // Loads the menu's images, installs their palette as MenuPal and draws the starting picture

@@ -9,6 +9,8 @@
 #include "frontend/button_screen.h"
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
+#include "platform/files/game_places.h"
+#include "platform/files/options_file.h"
 #include "platform/input/input_seam.h"
 
 namespace {
@@ -45,7 +47,7 @@ void Display_Options()
 {
     Input_Clear_Keybuf();
     set_palette(MenuPal);
-    ButtonScreenTYPE options_screen("images/oimages.dat", PICTURE_IMAGE, "images/otitle.bmp");
+    ButtonScreenTYPE options_screen("images/oimages.dat", LEAVE_BUTTON, PICTURE_IMAGE, "images/otitle.bmp");
     BITMAP* option_menu_buffer = options_screen.Buffer();
 
     bool leaving = false;
@@ -57,14 +59,13 @@ void Display_Options()
         options_screen.Show();
 
         bool ready = options_screen.Ready();
-        if (ready && Input_Key(KEY_ESC)) {
+        if (options_screen.Back(ready)) {
             options_screen.Click();
             Input_Clear_Keybuf();
             break;
         }
-        int button = Options_Button_At(mouse_x, mouse_y);
-        options_screen.Light(button);
-        if (button != NO_BUTTON && ready && (mouse_b & 1)) {
+        const int button = options_screen.Choice(Options_Button_At(mouse_x, mouse_y), ready);
+        if (button != NO_BUTTON) {
             options_screen.Click();
             switch (button) {
             case SOUND_BUTTON:
@@ -88,5 +89,8 @@ void Display_Options()
         }
         if (!leaving) Yield_Pass();
     }
+    // Remembered for the next run; the player is told when they cannot be.
+    if (!Write_Options_File(Options_File(), OptionsTYPE{sample_vol, stream_vol}))
+        Notice(option_menu_buffer, "Options not saved!", 220, 190);
     options_screen.Leave();
 }

@@ -4,11 +4,14 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/input/input_actions.h"
 #include "platform/input/input_seam.h"
 
 bool PressGateTYPE::Ready()
 {
-    if (!myOpen && !Input_Key(KEY_ENTER) && !Input_Key(KEY_ESC) && !(mouse_b & 1)) myOpen = true;
+    if (!myOpen && !Input_Key(KEY_ENTER) && !Input_Key(KEY_ESC) && !(mouse_b & 1) &&
+        !Input_Action_Held(ActionEnum::choose) && !Input_Action_Held(ActionEnum::back))
+        myOpen = true;
     return myOpen;
 }
 

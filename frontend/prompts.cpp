@@ -2,8 +2,10 @@
 
 #include "core/constants.h"
 #include "frontend/key_repeat.h"
+#include "frontend/menu_steps.h"
 #include "frontend/press_gate.h"
 #include "frontend/screen_copy.h"
+#include "platform/input/input_actions.h"
 #include "platform/input/input_seam.h"
 #include "platform/process/close_button.h"
 #include "platform/process/front_end_clock.h"
@@ -24,6 +26,8 @@ constexpr int TEXT_COLOUR = 15;
 constexpr int YES_RIGHT = 74;
 constexpr int NO_RIGHT = 151;
 constexpr int LINE_BOTTOM = 78;
+// The answer the keys or the pad would give is framed, clear of the words' own cells.
+constexpr int FRAME_MARGIN = 3;
 
 void Draw_Box(BITMAP* draw_buffer, const char* title, int xcoord, int ycoord)
 {
@@ -46,6 +50,11 @@ void Erase_Box(BITMAP* draw_buffer, int xcoord, int ycoord)
     show_mouse(nullptr);
     rectfill(draw_buffer, xcoord, ycoord, xcoord + BOX_WIDTH, ycoord + BOX_HEIGHT, 0);
     show_mouse(draw_buffer);
+}
+
+void Frame_Word(BITMAP* draw_buffer, int left, int right, int top, int bottom)
+{
+    rect(draw_buffer, left - FRAME_MARGIN, top - FRAME_MARGIN, right + FRAME_MARGIN, bottom + FRAME_MARGIN, TEXT_COLOUR);
 }
 
 bool Accepted_Character(int ch)
@@ -78,8 +87,10 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
         Show_Buffer(draw_buffer, box_screen);
 
         Input_Poll_Keyboard();
+        // The pad's choose button ends it as Enter does (its keys may be letters being typed).
         // The close button ends an entry it may not cut off (see Get_High_Score) as Enter would.
-        if ((gate.Ready() && Input_Key(KEY_ENTER)) || Close_Requested()) {
+        if ((gate.Ready() && (Input_Key(KEY_ENTER) || Input_Action_Button_Held(ActionEnum::choose))) ||
+            Close_Requested()) {
             Erase_Box(draw_buffer, xcoord, ycoord);
             return text;
         }
@@ -129,18 +140,24 @@ int GetNum(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, 
 bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
 {
     PressGateTYPE gate;
+    MenuStepsTYPE steps;
     ScreenCopyTYPE box_screen;
+    bool yes_lit = true;  // choose at once says yes, as Enter always has
     for (;;) {
         Input_Poll_Mouse();
         Input_Poll_Keyboard();
+        if (steps.Step() != 0) yes_lit = !yes_lit;
         Draw_Box(draw_buffer, query, xcoord, ycoord);
         textout_ex(draw_buffer, font, "Yes", xcoord + YES_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         textout_ex(draw_buffer, font, "No", xcoord + NO_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
+        if (yes_lit) Frame_Word(draw_buffer, xcoord + YES_X, xcoord + YES_RIGHT, ycoord + LINE_Y, ycoord + LINE_BOTTOM);
+        else Frame_Word(draw_buffer, xcoord + NO_X, xcoord + NO_RIGHT, ycoord + LINE_Y, ycoord + LINE_BOTTOM);
         Show_Buffer(draw_buffer, box_screen);
 
         if (gate.Ready()) {
-            if (Input_Key(KEY_ENTER) || Input_Key(KEY_ESC)) {
-                bool answer = Input_Key(KEY_ENTER);
+            const bool choose = Input_Action_Held(ActionEnum::choose);
+            if (choose || Input_Action_Held(ActionEnum::back)) {
+                const bool answer = choose && yes_lit;
                 Erase_Box(draw_buffer, xcoord, ycoord);
                 Input_Clear_Keybuf();
                 return answer;
@@ -169,7 +186,8 @@ void Notice(BITMAP* draw_buffer, const char* msg, int xcoord, int ycoord)
         textout_ex(draw_buffer, font, "OK", xcoord + OK_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         Show_Buffer(draw_buffer, box_screen);
 
-        if (gate.Ready() && (Input_Key(KEY_ENTER) || Input_Key(KEY_ESC) || (mouse_b & 1))) {
+        if (gate.Ready() && (Input_Key(KEY_ENTER) || Input_Key(KEY_ESC) || Input_Action_Held(ActionEnum::choose) ||
+                             Input_Action_Held(ActionEnum::back) || (mouse_b & 1))) {
             Erase_Box(draw_buffer, xcoord, ycoord);
             Input_Clear_Keybuf();
             return;

@@ -11,7 +11,7 @@
 #include "additional/apstring.h"
 
 // Asks for up to `length` letters (A-Z, a-z) and digits; Backspace deletes one per press
-// and repeats while held, Enter ends.
+// and repeats while held, Enter (or the pad's choose button) ends.
 // The result may be empty. The prompt cannot be cancelled.
 apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length);
 
@@ -22,11 +22,13 @@ int pow10(int num);
 // answer is 0. Range checks are the caller's.
 int GetNum(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length);
 
-// Asks a yes/no question: Enter or a click on "Yes" is true, Esc or a click on "No" false.
+// Asks a yes/no question: a click on "Yes" is true, on "No" false. The keys and the pad
+// answer too: Left and Right (or the stick) move a frame between the two, starting on
+// "Yes"; choose (Enter) gives the framed answer, back (Esc) is no.
 bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord);
 
-// Tells the player something went wrong and waits until Enter, Esc or a click
-// acknowledges it.
+// Tells the player something went wrong and waits until Enter, Esc, choose, back or a
+// click acknowledges it.
 void Notice(BITMAP* draw_buffer, const char* msg, int xcoord, int ycoord);
 
 #endif

@@ -19,6 +19,7 @@
 #include "objects/plane.h"
 #include "platform/input/input_actions.h"
 #include "platform/input/input_seam.h"
+#include "platform/input/joystick.h"
 #include "platform/screen/display.h"
 
 namespace {
@@ -72,14 +73,16 @@ void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
     loop.fire_sound = loop.shoot_sounds[weapon];
 }
 
-// Waits for a key pressed to end the wait, without spinning a core; polling lets a test's
-// input script type it. A key still held from play (fire on Space, an arrow) repeats into
-// the keyboard buffer while it stays down: its repeats are no press, until it is let go.
+// Waits for a key or a pad button pressed to end the wait, without spinning a core; polling
+// lets a test's input script type it. A key still held from play (fire on Space, an arrow)
+// repeats into the keyboard buffer while it stays down: its repeats are no press, until it
+// is let go. So is a pad button held from play.
 void Wait_For_Key()
 {
     std::vector<int> held_from_play;
     for (int scancode = 1; scancode < KEY_MAX; ++scancode)
         if (Input_Key(scancode)) held_from_play.push_back(scancode);
+    std::uint32_t buttons_from_play = Joystick_Buttons_Held();
     auto key_pressed = [&] {
         held_from_play.erase(std::remove_if(held_from_play.begin(), held_from_play.end(),
                                             [](int scancode) { return !Input_Key(scancode); }),
@@ -88,7 +91,9 @@ void Wait_For_Key()
             const int scancode = Input_Readkey() >> 8;
             if (std::find(held_from_play.begin(), held_from_play.end(), scancode) == held_from_play.end()) return true;
         }
-        return false;
+        const std::uint32_t buttons = Joystick_Buttons_Held();
+        buttons_from_play &= buttons;
+        return (buttons & ~buttons_from_play) != 0;
     };
     for (;;) {
         if (key_pressed()) return;

@@ -1,11 +1,14 @@
 // The entry point: the options, start-up, the main menu (which plays every game), shutdown.
 #include <allegro.h>
 #include <cstdio>
+#include <iostream>
 
 #include "frontend/main_menu.h"
 #include "gameplay/data_check.h"
+#include "gameplay/globals.h"
 #include "gameplay/program.h"
 #include "platform/files/game_places.h"
+#include "platform/files/options_file.h"
 #include "platform/files/settings_file.h"
 #include "platform/process/command_line.h"
 #include "platform/process/help_text.h"
@@ -34,6 +37,10 @@ int main(int argc, char* argv[])
     // Nothing is written before the game is sure to start. A second copy on the same
     // scores stops here.
     if (!Claim_Scores_Folder()) return 1;
+    // The volumes the options screen saved last time; a broken file is named on the terminal.
+    const OptionsTYPE options = Read_Options_File(Options_File(), std::cerr);
+    sample_vol = options.sample_vol;
+    stream_vol = options.stream_vol;
     if (const int status = Program_Start()) return status;
     Active_Menu();
     Game_Shutdown();

@@ -20,6 +20,7 @@ namespace {
 
 std::string scores_file = "scores.dat";
 GamePlacesTYPE places;  // this process's, once entered
+std::string options_file = "options.dat";
 
 bool Is_Folder(const fs::path& path)
 {
@@ -98,6 +99,11 @@ const std::string& Scores_File()
     return scores_file;
 }
 
+const std::string& Options_File()
+{
+    return options_file;
+}
+
 void Enter_Game_Places()
 {
     places = Find_Game_Places(Executable_Path());
@@ -112,9 +118,11 @@ void Enter_Game_Places()
         // "Scores not saved!" as for any other failed save.
         std::fprintf(stderr, "stratofire: the player has no home folder: the high scores will not be saved\n");
         scores_file.clear();
+        options_file.clear();
         return;
     }
     scores_file = places.scores_folder + "/scores.dat";
+    options_file = places.scores_folder + "/options.dat";
 }
 
 bool Claim_Scores_Folder()

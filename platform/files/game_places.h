@@ -1,7 +1,7 @@
 #ifndef STRATOFIRE_PLATFORM_FILES_GAME_PLACES_H
 #define STRATOFIRE_PLATFORM_FILES_GAME_PLACES_H
 
-// Where the game reads its data and keeps the player's high scores.
+// Where the game reads its data and keeps the player's high scores and remembered options.
 //
 // Run from its own folder (the working directory holds images/, sound/ or levels/, as the
 // build folder does), the game reads its data there and keeps "scores.dat" there, as it
@@ -30,6 +30,8 @@ std::string Executable_Path();
 // The high-score file the front end reads and writes: "scores.dat" in the working
 // directory unless the places moved it.
 const std::string& Scores_File();
+// The options the game remembers, "options.dat", beside the scores; empty with them.
+const std::string& Options_File();
 
 // Finds the places of this process and moves into the data folder; writes nothing. Says
 // on stderr what stands in the way.

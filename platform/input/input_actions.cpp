@@ -35,7 +35,7 @@ const InputBindingsTYPE& Input_Bindings()
 
 void Input_Poll_Actions()
 {
-    Input_Poll_Keyboard_And_Joystick();
+    Input_Poll_Keyboard();
     for (int i = 0; i < NUM_ACTIONS; ++i) {
         held_before[i] = held_now[i];
         held_now[i] = Input_Action_Held(static_cast<ActionEnum>(i));
@@ -46,10 +46,16 @@ bool Input_Action_Held(ActionEnum action)
 {
     for (int scancode : bindings.Keys(action))
         if (Input_Key(scancode)) return true;
-    for (int button : bindings.Buttons(action))
-        if (Joystick_Button_Held(button)) return true;
+    if (Input_Action_Button_Held(action)) return true;
     StickDirectionEnum direction;
     return Direction_Of(action, direction) && Joystick_Direction_Held(direction);
+}
+
+bool Input_Action_Button_Held(ActionEnum action)
+{
+    for (int button : bindings.Buttons(action))
+        if (Joystick_Button_Held(button)) return true;
+    return false;
 }
 
 bool Input_Action_Pressed(ActionEnum action)

@@ -1,7 +1,8 @@
 #ifndef STRATOFIRE_PLATFORM_INPUT_INPUT_ACTIONS_H
 #define STRATOFIRE_PLATFORM_INPUT_INPUT_ACTIONS_H
 
-// What the player asks for in play: "left held", "fire held", "next weapon pressed". Each
+// What the player asks for in play and in the menus: "left held", "fire held", "next weapon
+// pressed", "choose held". Each
 // action is held while any key or joystick button bound to it is (platform/input/input_bindings.h);
 // the four directions also while the joystick's stick or direction pad leans that way.
 // The keys are read through the input seam, so scripts that write `key[]` play as before.
@@ -17,6 +18,8 @@ const InputBindingsTYPE& Input_Bindings();
 void Input_Poll_Actions();
 
 bool Input_Action_Held(ActionEnum action);
+// Held by a joystick button bound to it, keys left aside: where the keyboard types text.
+bool Input_Action_Button_Held(ActionEnum action);
 // Held at the last Input_Poll_Actions and not at the one before it.
 bool Input_Action_Pressed(ActionEnum action);
 

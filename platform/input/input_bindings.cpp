@@ -9,9 +9,9 @@
 
 namespace {
 
-// Every action of play, in the order of ActionEnum: its name in the settings file, its
-// default keys and its default buttons. The buttons follow the kernel's order for an
-// Xbox-style pad: A, B, X, Y, LB, RB, Back, Start.
+// Every action of play and of the menus, in the order of ActionEnum: its name in the
+// settings file, its default keys and its default buttons. The buttons follow the kernel's
+// order for an Xbox-style pad: A, B, X, Y, LB, RB, Back, Start.
 struct ActionRowTYPE
 {
     const char* name;
@@ -35,6 +35,8 @@ const std::array<ActionRowTYPE, NUM_ACTIONS>& Action_Table()
         {"menu", {KEY_ESC}, {7}},
         {"next_weapon", {}, {5}},
         {"previous_weapon", {}, {4}},
+        {"choose", {KEY_ENTER}, {0}},
+        {"back", {KEY_ESC}, {1}},
     }};
     return table;
 }

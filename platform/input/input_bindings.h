@@ -1,10 +1,11 @@
 #ifndef STRATOFIRE_PLATFORM_INPUT_INPUT_BINDINGS_H
 #define STRATOFIRE_PLATFORM_INPUT_INPUT_BINDINGS_H
 
-// Which keys and joystick buttons do what in play. Without a settings file they are the
-// game's own keys (the arrows, either Ctrl, 1 to 4 and Esc), Space as a second fire key,
-// and the buttons of the usual gamepad layout (A fires, the shoulder buttons step the
-// weapon, Start leaves for the menu). The settings file's [keys] and [joystick] sections
+// Which keys and joystick buttons do what in play and in the menus. Without a settings file
+// they are the game's own keys (the arrows, either Ctrl, 1 to 4 and Esc; Enter and Esc in
+// the menus), Space as a second fire key, and the buttons of the usual gamepad layout (A
+// fires and chooses, B goes back, the shoulder buttons step the weapon, Start leaves for
+// the menu). The settings file's [keys] and [joystick] sections
 // replace them action by action: an action named there has the keys or buttons its line
 // gives, and no others.
 
@@ -14,13 +15,13 @@
 
 #include "platform/files/settings_file.h"
 
-// The actions of play; their names and default keys and buttons are one table, in
-// input_bindings.cpp, in this order.
+// The actions of play, then choose and back of the menus; their names and default keys and
+// buttons are one table, in input_bindings.cpp, in this order.
 enum class ActionEnum
 {
-    fire, left, right, up, down, laser, minigun, plasma, torpedo, menu, next_weapon, previous_weapon
+    fire, left, right, up, down, laser, minigun, plasma, torpedo, menu, next_weapon, previous_weapon, choose, back
 };
-constexpr int NUM_ACTIONS = static_cast<int>(ActionEnum::previous_weapon) + 1;
+constexpr int NUM_ACTIONS = static_cast<int>(ActionEnum::back) + 1;
 
 // The action's name in the settings file: "fire", "next_weapon".
 const char* Action_Name(ActionEnum action);

@@ -20,13 +20,8 @@ void Run_Script()
 
 } // namespace
 
+// The joystick is polled with the keyboard everywhere: the menus and boxes answer the pad too.
 void Input_Poll_Keyboard()
-{
-    poll_keyboard();
-    Run_Script();
-}
-
-void Input_Poll_Keyboard_And_Joystick()
 {
     poll_keyboard();
     Joystick_Poll();

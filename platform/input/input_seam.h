@@ -9,15 +9,13 @@
 
 #include <functional>
 
-void Input_Poll_Keyboard();          // poll_keyboard, then the script's turn
+void Input_Poll_Keyboard();          // poll_keyboard and the joystick's poll, then the script's turn
 void Input_Poll_Mouse();             // poll_mouse, then the script's turn
 bool Input_Key(int scancode);        // key[scancode] held
 bool Input_Keypressed();             // keypressed
 int  Input_Readkey();                // readkey
 void Input_Clear_Keybuf();           // clear_keybuf
 
-// poll_keyboard and the joystick's poll, then the script's turn (one poll for the script).
-void Input_Poll_Keyboard_And_Joystick();
 
 // Test seam. While a script is set, every poll calls it (it may change `key`, the mouse
 // globals and queue typed keys), and typed keys come from the script's queue instead of

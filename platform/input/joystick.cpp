@@ -113,6 +113,15 @@ bool Joystick_Button_Held(int button)
     return button >= 0 && button < buttons && pad.button[button].b != 0;
 }
 
+std::uint32_t Joystick_Buttons_Held()
+{
+    static_assert(MAX_JOYSTICK_BUTTONS <= 32, "a bit for every button");
+    std::uint32_t held = 0;
+    for (int button = 0; button < MAX_JOYSTICK_BUTTONS; ++button)
+        if (Joystick_Button_Held(button)) held |= std::uint32_t{1} << button;
+    return held;
+}
+
 void Set_Joystick_Device_Check(std::function<bool()> check)
 {
     device_check = std::move(check);

@@ -9,6 +9,7 @@
 // What the library reports lands in its global `joy[]` and `num_joysticks`; a test plays
 // the part of a gamepad by writing them from its input script, as it writes `key[]`.
 
+#include <cstdint>
 #include <functional>
 
 enum class StickDirectionEnum { left, right, up, down };
@@ -29,6 +30,8 @@ void Joystick_Poll();
 bool Joystick_Direction_Held(StickDirectionEnum direction);
 // Button `button` (counted from 0, as the library and the kernel count) held.
 bool Joystick_Button_Held(int button);
+// Every button held, button n as bit n: for a wait that any button ends.
+std::uint32_t Joystick_Buttons_Held();
 
 // What tells whether the joystick's device is still there; Joystick_Start sets one that
 // looks for the device file the library opened, and none means always there. Setting it

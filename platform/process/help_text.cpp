@@ -24,19 +24,21 @@ std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_se
             "Controls:\n"
             "  arrow keys move, Ctrl or Space fires, 1 2 3 4 pick laser, minigun, plasma, torpedo,\n"
             "  Esc leaves a game for the menu (Play resumes it); a gamepad plays too.\n"
-            "  The menus are worked with the mouse; the name and volume prompts take letters, digits,\n"
-            "  Backspace and Enter; a Yes/No box takes Enter (yes) or Esc (no).\n\n"
+            "  The menus take the mouse, or Up, Down or Tab and Enter (Esc goes back), or a gamepad's\n"
+            "  stick with A to choose and B to go back; the name and volume prompts take letters,\n"
+            "  digits, Backspace and Enter; a Yes/No box takes Left and Right, Enter or Esc (no).\n\n"
             "Files:\n";
     text += "  reads its pictures, sounds and levels from " + data + "/\n";
     text += "  reads its settings from " + data + "/stratofire.cfg";
     if (!player_settings.empty()) text += ", else from " + Shown_Text(player_settings);
     text += "\n    ([display] mode = window|fullscreen, scale = N|fit; [keys], [joystick]; the command line wins)\n";
-    if (!places.installed)
-        text += "  reads and writes the high scores in " + data + "/scores.dat\n";
-    else if (places.scores_folder.empty())
-        text += "  keeps no high scores: there is no folder for them\n";
-    else
-        text += "  reads and writes the high scores in " + Shown_Text(places.scores_folder) + "/scores.dat\n";
+    const std::string player_folder = places.installed ? Shown_Text(places.scores_folder) : data;
+    if (places.installed && places.scores_folder.empty()) {
+        text += "  keeps no high scores and no options: there is no folder for them\n";
+    } else {
+        text += "  reads and writes the high scores in " + player_folder + "/scores.dat\n";
+        text += "  and the volumes of the options screen in " + player_folder + "/options.dat\n";
+    }
     return text;
 }
 

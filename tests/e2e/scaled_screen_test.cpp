@@ -255,7 +255,7 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
     };
     const Case cases[] = {
         {{"--help"}, 0, {"usage: stratofire", "--window", "--scale N", "Ctrl", "reads its pictures, sounds and levels from",
-                         "stratofire.cfg", "scores.dat"}},
+                         "stratofire.cfg", "scores.dat", "options.dat"}},
         {{"--version"}, 0, {"stratofire 1."}},
         {{"--zoom"}, 2, {"unknown option \"--zoom\"", "usage: stratofire"}},
         {{"--scale", "x"}, 2, {"--scale needs a whole number", "usage: stratofire"}},

@@ -122,6 +122,18 @@ TEST_F(OptionsTest, AnEscThatAnswersTheBoxDoesNotAlsoLeaveTheScreen)
     EXPECT_EQ(sample_vol, 5);
 }
 
+// The volumes are kept for the next run when the screen is left.
+TEST_F(OptionsTest, LeavingSavesTheVolumes)
+{
+    sample_vol = 10;
+    stream_vol = 20;
+    ScriptedPlayer player;
+    player.Idle(1).Press(KEY_ESC);
+    player.Start();
+    Display_Options();
+    EXPECT_EQ(Read_File("options.dat"), "sound_effects_volume 10\nmusic_volume 20\n");
+}
+
 TEST_F(OptionsTest, OpenedWithTheButtonHeldOverLeaveItStaysUntilANewClick)
 {
     mouse_x = BUTTON_X;

@@ -192,6 +192,27 @@ TEST_F(JoystickGame, MenuButtonLeavesTheGameAsEscDoes)
     EXPECT_EQ(plane_object.GetXPos(), START_X - 3 * STEP);  // the frame that leaves moves nothing
 }
 
+// A pad player ends "Game Over" with a button; fire, held from play, ends it only once let
+// go and pressed again.
+TEST_F(JoystickGame, GameOverWaitsForAFreshPadButton)
+{
+    Plug_In();
+    Start_New_Game();
+    plane_object.SetNumLives(1);
+    plane_object.SetHealth(-20);
+    StandInJoystick::Button(FIRE_BUTTON, true);
+    long polls_waiting = 0;
+    Set_Input_Script([&](long) {
+        if (GAME_STARTED) return;
+        if (++polls_waiting == 6) StandInJoystick::Button(FIRE_BUTTON, false);
+        if (polls_waiting == 8) StandInJoystick::Button(FIRE_BUTTON, true);
+        if (polls_waiting > 50) Input_Queue_Key((KEY_SPACE << 8) | ' ');  // a failure, not a hang
+    });
+    EXPECT_EQ(Game_Frame(loop_), FrameOutcome::lost);
+    Clear_Input_Script();
+    EXPECT_EQ(polls_waiting, 8);
+}
+
 TEST_F(JoystickGame, UnpluggedPadLeavesTheKeyboardPlaying)
 {
     Plug_In();

@@ -117,4 +117,24 @@ TEST_F(FrontEndWithBadData, UnwritableScoresFileIsReportedToThePlayer)
     EXPECT_EQ(Read_File("scores.dat"), old_table);
 }
 
+// Leaving the options screen over an options file that cannot be written: the old file
+// stays, and the player is told.
+TEST_F(FrontEndWithBadData, UnwritableOptionsFileIsReportedToThePlayer)
+{
+    const std::string old_options = "sound_effects_volume 1\nmusic_volume 2\n";
+    Write_File("options.dat", old_options);
+    fs::create_directory("options.dat.tmp");  // where the new options would be written first
+    sample_vol = 10;
+    bool notice_shown = false;
+    ScriptedPlayer player;
+    player.Idle(1).Press(KEY_ESC).Release(KEY_ESC).Idle(1);
+    player.Then([&] { notice_shown = Shows_Text(screen, "Options not saved!", 320 - 72, 210); });
+    player.Press(KEY_ENTER);
+    player.Start();
+    Display_Options();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_TRUE(notice_shown);
+    EXPECT_EQ(Read_File("options.dat"), old_options);
+}
+
 } // namespace

@@ -1,0 +1,282 @@
+// The front end without a mouse, on the real game: a round worked with the keyboard alone,
+// a round and play with a gamepad alone (through the library's own joystick driver, the
+// pad standing in as a FIFO), and the volumes remembered from one run to the next.
+
+#include <algorithm>
+#include <sstream>
+
+#include "tests/e2e/fifo_pad.h"
+#include "tests/e2e/harness.h"
+
+using namespace layout;
+
+namespace {
+
+const int PLANE_X = 287, PLANE_Y = 380;   // where a new game puts the plane
+const int SHOT_DX = 17, SHOT_DY = 5;      // where a shot starts, from the plane's corner
+const int WEAPON_X = 549;                 // the weapon's name in the info bar
+const int COLUMN_X = 36, COLUMN_Y = 230;  // the button column of the options and high-score screens
+const int VALUE_X = 320, MUSIC_VALUE_Y = 280;
+
+const ScoreTable TABLE = {{"ace", 9000}, {"bob", 7000}, {"cy", 5000}, {"dee", 3000}, {"ed", 1000},
+                          {"flo", 0},    {"gil", 0},    {"hal", 0},   {"ian", 0},    {"jo", 0}};
+
+class WithoutMouse : public PlayedGame {
+protected:
+    void SetUp() override
+    {
+        PlayedGame::SetUp();
+        options_bank_ = Load_Bank(Game_Folder(), "images/oimages.dat");
+    }
+
+    // Starts the game with the pointer where the library puts it until the mouse moves, the
+    // middle of the picture (over no item), and waits for the menu: nothing touches the mouse.
+    void Start_At_Menu(const GameLaunch& launch)
+    {
+        Move_Mouse(320, 240);
+        Start_Game(launch);
+        ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+        ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Menu_Shows(shot, 0); }, 20000ms))
+            << Describe_Menu(Last(), 0);
+    }
+
+    std::function<bool(const Screenshot&)> Menu_Lit(int item)
+    {
+        return [this, item](const Screenshot& shot) { return Menu_Shows(shot, item); };
+    }
+    // The menu's picture has gone dark: the menu is left.
+    std::function<bool(const Screenshot&)> Menu_Gone()
+    {
+        return [](const Screenshot& shot) { return shot.Brightness(Rect{MENU_PICTURE_X, 60, 260, 220}) < 20.0; };
+    }
+    // The options screen with button `lit` (0: none) and the music volume. (The pointer,
+    // in the middle, covers the sound effects volume.)
+    bool Options_Show(const Screenshot& shot, int lit, const std::string& music)
+    {
+        SpriteMatch column = Match_Sprite(shot, options_bank_.images.at(lit), menu_bank_.palette, COLUMN_X, COLUMN_Y,
+                                          Pointer_Area());
+        return column.compared > 0 && column.matching == column.compared &&
+               Shows_Alone(shot, VALUE_X, MUSIC_VALUE_Y, music);
+    }
+    bool Playing(const Screenshot& shot, const std::string& weapon)
+    {
+        return Shows_Text(shot, 485, INFO_Y, "Weapon:") && Shows_Text(shot, WEAPON_X, INFO_Y, weapon);
+    }
+
+    void Expect_Ends_With_Status_0(const char* after)
+    {
+        auto status = Game().WaitForExit(Scaled(20000ms));
+        ASSERT_TRUE(status.has_value()) << "the program still runs 20 s after " << after;
+        EXPECT_TRUE(status->exited && status->code == 0) << status->Describe() << "\n" << Game_Output();
+    }
+
+    bool Press_Pad(FifoPad& pad, int button, const std::function<bool(const Screenshot&)>& taken,
+                   Millis deadline = 10000ms)
+    {
+        return Press_Until([&](bool down) { pad.Button(button, down); }, taken, deadline);
+    }
+    bool Lean_Pad(FifoPad& pad, FifoPad::Axis axis, int value, const std::function<bool(const Screenshot&)>& taken,
+                  Millis deadline = 10000ms)
+    {
+        return Press_Until([&](bool down) { pad.Move(axis, down ? value : 0); }, taken, deadline);
+    }
+
+    ImageBank options_bank_;
+};
+
+// Keys alone from start-up to Quit: Enter on Play, Esc, Down to Options and Enter, a volume
+// typed, Esc, High Scores, Quit, Enter on Yes.
+TEST_F(WithoutMouse, KeyboardRoundEndsWithStatusZeroAndTheScoresIntact)
+{
+    Write_File(Scores_File(), Scores_Text(TABLE));
+    GameLaunch launch;
+    launch.exit_checked = true;
+    ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
+
+    ASSERT_TRUE(Hold_Key("Down", Menu_Lit(1))) << "Down did not light Play: " << Describe_Menu(Last(), 1);
+    ASSERT_TRUE(Hold_Key("Return", Menu_Gone())) << "Enter on Play did not leave the menu";
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, "laser"); }, 20000ms)) << "no play";
+    ASSERT_TRUE(Hold_Key("Escape", Menu_Lit(1))) << "Esc did not come back to the menu with Play lit";
+
+    ASSERT_TRUE(Hold_Key("Down", Menu_Lit(2))) << Describe_Menu(Last(), 2);
+    ASSERT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return Options_Show(shot, 0, "255"); }))
+        << "Enter on Options did not open the options screen";
+    ASSERT_TRUE(Hold_Key("Down", [&](const Screenshot& shot) { return Options_Show(shot, 1, "255"); }))
+        << "Down did not light the sound effects button";
+    ASSERT_TRUE(Hold_Key("Down", [&](const Screenshot& shot) { return Options_Show(shot, 2, "255"); }));
+    ASSERT_TRUE(Hold_Key("Return", [](const Screenshot& shot) { return Box_Shows(shot, "Music Volume"); }));
+    ASSERT_TRUE(Type_And_Enter("123", NUMBER_X, BOX_LINE_Y,
+                               [&](const Screenshot& shot) { return Options_Show(shot, 2, "123"); }));
+    ASSERT_TRUE(Hold_Key("Escape", Menu_Lit(2))) << "Esc did not leave the options screen";
+
+    ASSERT_TRUE(Hold_Key("Down", Menu_Lit(3))) << Describe_Menu(Last(), 3);
+    ASSERT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return Table_Shows(shot, TABLE); }))
+        << "Enter on High Scores did not show the table";
+    ASSERT_TRUE(Hold_Key("Escape", Menu_Lit(3))) << "Esc did not leave the high-score screen";
+
+    ASSERT_TRUE(Hold_Key("Down", Menu_Lit(4))) << Describe_Menu(Last(), 4);
+    ASSERT_TRUE(Hold_Key("Return", [](const Screenshot& shot) { return Confirm_Shows(shot, "Quit?"); }));
+    ASSERT_TRUE(Hold_Key("Return", [](const Screenshot& shot) { return !Confirm_Shows(shot, "Quit?"); }));
+    ASSERT_NO_FATAL_FAILURE(Expect_Ends_With_Status_0("Enter on Yes"));
+
+    EXPECT_EQ(Read_File(Scores_File()), Scores_Text(TABLE));
+    EXPECT_EQ(Read_File(Game_Folder() + "/options.dat"), "sound_effects_volume 200\nmusic_volume 123\n");
+}
+
+// A pad alone through a whole game: Play, "Game Over", the name (left empty), the high
+// scores and Quit, through the library's joystick driver.
+TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
+{
+    // Six levels of destroyers: the game is soon over.
+    std::string level = "40\n";
+    for (int i = 0; i < 40; ++i) level += "3 0\n";
+    std::string names = "6\n";
+    for (int i = 1; i <= 6; ++i) {
+        Write_File(Game_Folder() + "/levels/deadly" + std::to_string(i) + ".dat", level);
+        names += "levels/deadly" + std::to_string(i) + ".dat\n";
+    }
+    Write_File(Game_Folder() + "/levels/level_names.dat", names);
+    Write_File(Scores_File(), Scores_Text(TABLE));
+
+    GameLaunch launch;
+    launch.exit_checked = true;
+    FifoPad pad(Game_Folder(), launch);
+    ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
+
+    ASSERT_TRUE(Lean_Pad(pad, FifoPad::PAD_Y, FifoPad::FULL, Menu_Lit(1))) << "the direction pad did not light Play";
+    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone())) << "A on Play did not leave the menu";
+    const std::string game_over = "Game Over";
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over); },
+                         90000ms))
+        << "no \"Game Over\"";
+    ASSERT_TRUE(Press_Pad(pad, FifoPad::X, [](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }))
+        << "a pad button did not end \"Game Over\"";
+    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, [](const Screenshot& shot) {
+        for (int row = 1; row <= 10; ++row)
+            if (Shows_Alone(shot, NAME_X, Score_Row_Y(row), "anonymous")) return true;
+        return false;
+    })) << "A did not end the name prompt with the table shown after it";
+
+    // The new entry in its place, everything else as it was.
+    const std::string stored = Read_File(Scores_File());
+    const size_t at = stored.find("anonymous ");
+    ASSERT_NE(at, std::string::npos) << stored;
+    const int score = std::stoi(stored.substr(at + 10));
+    ScoreTable expected = TABLE;
+    expected.insert(std::find_if(expected.begin(), expected.end(), [&](const auto& entry) { return entry.second <= score; }),
+                    {"anonymous", score});
+    expected.pop_back();
+    EXPECT_EQ(stored, Scores_Text(expected));
+    EXPECT_TRUE(Table_Shows(Last(), expected));
+
+    ASSERT_TRUE(Press_Pad(pad, FifoPad::B, Menu_Lit(1))) << "B did not leave the high-score screen";
+    ASSERT_TRUE(Lean_Pad(pad, FifoPad::LEFT_Y, -FifoPad::FULL, Menu_Lit(4))) << "the stick did not go round to Quit";
+    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, [](const Screenshot& shot) { return Confirm_Shows(shot, "Quit?"); }));
+    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, [](const Screenshot& shot) { return !Confirm_Shows(shot, "Quit?"); }));
+    ASSERT_NO_FATAL_FAILURE(Expect_Ends_With_Status_0("A on Yes"));
+    EXPECT_EQ(Read_File(Scores_File()), Scores_Text(expected));
+}
+
+// Play with the pad through the library's driver: the stick and the direction pad steer,
+// A fires, RB steps the weapon, Start leaves for the menu.
+TEST_F(WithoutMouse, PadPlaysThroughTheLibrarysJoystickDriver)
+{
+    std::string names = "6\n";
+    for (int i = 1; i <= 6; ++i) {
+        Write_File(Game_Folder() + "/levels/quiet" + std::to_string(i) + ".dat", "0\n");
+        names += "levels/quiet" + std::to_string(i) + ".dat\n";
+    }
+    Write_File(Game_Folder() + "/levels/level_names.dat", names);
+    const ImageBank plane_bank = Load_Bank(Game_Folder(), "images/plane.dat");
+    const Sprite laser_shot = Load_Bank(Game_Folder(), "images/bullets.dat").images.at(0);
+    const Rect info_bar{0, INFO_Y, 640, 8};
+    // Where the plane is, in any of its banking pictures; x -1 when it is not found. It only
+    // moves across, so one row is searched.
+    auto plane_x = [&](const Screenshot& shot) {
+        for (const Sprite& image : plane_bank.images) {
+            Found found = Find_Exact(shot, image, plane_bank.palette, Rect{0, PLANE_Y, 640 - 64, 1}, info_bar);
+            if (found.fraction == 1.0) return found.x;
+        }
+        return -1;
+    };
+
+    GameLaunch launch;
+    FifoPad pad(Game_Folder(), launch);
+    ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
+    ASSERT_TRUE(Lean_Pad(pad, FifoPad::PAD_Y, FifoPad::FULL, Menu_Lit(1)));
+    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone()));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, "laser") && plane_x(shot) == PLANE_X; },
+                         20000ms))
+        << "no play";
+    // After each check Start leaves for the menu and A resumes: the quiet levels are each won
+    // 2.4 s into their banner, which starts again at every resume, so a slow machine cannot
+    // reach the end of the game between two checks.
+    auto leave_and_resume = [&](const std::string& weapon) {
+        ASSERT_TRUE(Press_Pad(pad, FifoPad::START, Menu_Lit(1))) << "Start did not leave for the menu";
+        ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone())) << "A did not resume the game";
+        ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, weapon); }, 20000ms));
+    };
+
+    int x = -1;
+    ASSERT_TRUE(Lean_Pad(pad, FifoPad::LEFT_X, -FifoPad::FULL, [&](const Screenshot& shot) {
+        x = plane_x(shot);
+        return x >= 0 && x < PLANE_X - 40;
+    })) << "the left stick did not move the plane left";
+    ASSERT_NO_FATAL_FAILURE(leave_and_resume("laser"));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return (x = plane_x(shot)) >= 0; }, 5000ms));
+    const int left_x = x;
+    ASSERT_TRUE(Lean_Pad(pad, FifoPad::PAD_X, FifoPad::FULL, [&](const Screenshot& shot) {
+        return plane_x(shot) > left_x + 40;
+    })) << "the direction pad did not move the plane right";
+    ASSERT_NO_FATAL_FAILURE(leave_and_resume("laser"));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return (x = plane_x(shot)) >= 0; }, 5000ms));
+
+    EXPECT_TRUE(Press_Pad(pad, FifoPad::A, [&](const Screenshot& shot) {
+        return Find_Exact(shot, laser_shot, plane_bank.palette, Rect{x + SHOT_DX, 0, 1, PLANE_Y + SHOT_DY}).fraction == 1.0;
+    })) << "A did not fire a laser shot from the plane";
+    ASSERT_NO_FATAL_FAILURE(leave_and_resume("laser"));
+    EXPECT_TRUE(Press_Pad(pad, FifoPad::RB, [&](const Screenshot& shot) { return Playing(shot, "minigun"); }))
+        << "RB did not step to the minigun";
+    EXPECT_TRUE(Press_Pad(pad, FifoPad::START, Menu_Lit(1))) << "Start did not leave for the menu";
+    EXPECT_TRUE(Game().Running());
+}
+
+// The volumes outlive the run. A broken options file is named on the terminal, the defaults
+// are used, and leaving the options screen replaces it; a volume set there is there after a
+// restart.
+TEST_F(WithoutMouse, ABrokenOptionsFileIsNamedAndReplacedAndAVolumeSetOutlivesARestart)
+{
+    const std::string options_file = Game_Folder() + "/options.dat";
+    Write_File(options_file, "sound_effects_volume loud\n");
+    GameLaunch launch;
+    launch.exit_checked = true;
+    ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
+    EXPECT_NE(Game_Output().find("stratofire: options.dat is not the game's options file: line 1"), std::string::npos)
+        << Game_Output();
+
+    ASSERT_TRUE(Hold_Key("Tab", Menu_Lit(1)));
+    ASSERT_TRUE(Hold_Key("Tab", Menu_Lit(2)));
+    ASSERT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return Options_Show(shot, 0, "255"); }));
+    ASSERT_TRUE(Hold_Key("Down", [&](const Screenshot& shot) { return Options_Show(shot, 1, "255"); }));
+    ASSERT_TRUE(Hold_Key("Down", [&](const Screenshot& shot) { return Options_Show(shot, 2, "255"); }));
+    ASSERT_TRUE(Hold_Key("Return", [](const Screenshot& shot) { return Box_Shows(shot, "Music Volume"); }));
+    ASSERT_TRUE(Type_And_Enter("150", NUMBER_X, BOX_LINE_Y,
+                               [&](const Screenshot& shot) { return Options_Show(shot, 2, "150"); }));
+    ASSERT_TRUE(Hold_Key("Escape", Menu_Lit(2)));
+    EXPECT_EQ(Read_File(options_file), "sound_effects_volume 200\nmusic_volume 150\n");
+    ASSERT_TRUE(Hold_Key("Up", Menu_Lit(1)));
+    ASSERT_TRUE(Hold_Key("Up", Menu_Lit(4)));
+    ASSERT_TRUE(Hold_Key("Return", [](const Screenshot& shot) { return Confirm_Shows(shot, "Quit?"); }));
+    ASSERT_TRUE(Hold_Key("Return", [](const Screenshot& shot) { return !Confirm_Shows(shot, "Quit?"); }));
+    ASSERT_NO_FATAL_FAILURE(Expect_Ends_With_Status_0("Enter on Yes"));
+
+    ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
+    EXPECT_EQ(Game_Output().find("options.dat"), std::string::npos) << Game_Output();
+    ASSERT_TRUE(Hold_Key("Down", Menu_Lit(1)));
+    ASSERT_TRUE(Hold_Key("Down", Menu_Lit(2)));
+    EXPECT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return Options_Show(shot, 0, "150"); }))
+        << "after a restart the options screen shows the music volume \""
+        << Read_Bright_Text(Last(), VALUE_X, MUSIC_VALUE_Y, 4) << "\"";
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+// The front end without a mouse: the keys and a stand-in gamepad move the highlight over
+// the menu's items, the screens' buttons and the Yes/No box, choose and go back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/high_score_screens.h"
+#include "frontend/main_menu.h"
+#include "frontend/options_screen.h"
+#include "frontend/prompts.h"
+#include "platform/files/settings_file.h"
+#include "platform/input/input_actions.h"
+#include "tests/support/front_end_data.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/stand_in_joystick.h"
+
+namespace {
+
+constexpr int CHOOSE_BUTTON = 0, BACK_BUTTON = 1;
+constexpr int PAD = StandInJoystick::XBOX_PAD_STICK;
+
+// The menu's item picture on its surface, the screens' column as last copied to the screen.
+int Menu_Lit()
+{
+    return getpixel(menu_buffer, 75, 5) - MENU_COLOUR;
+}
+int Options_Lit()
+{
+    return getpixel(screen, 40, 235) - OPTIONS_COLOUR;
+}
+
+// A pad button pressed and kept down (the last step of a script that ends on it), or held
+// for one pass and let go; a stick leant for `passes` passes, then let go.
+void Press_Pad_Button(ScriptedPlayer& player, int button)
+{
+    player.Then([button] { StandInJoystick::Button(button, true); });
+}
+void Hold_Pad_Button(ScriptedPlayer& player, int button)
+{
+    Press_Pad_Button(player, button);
+    player.Then([button] { StandInJoystick::Button(button, false); });
+}
+void Release_Pad()
+{
+    for (int button = 0; button < MAX_JOYSTICK_BUTTONS; ++button) StandInJoystick::Button(button, false);
+}
+void Lean_Pad(ScriptedPlayer& player, int stick, int x, int y, int passes = 1)
+{
+    player.Then([stick, x, y] { StandInJoystick::Lean(stick, x, y); }).Idle(passes - 1);
+    player.Then([stick] { StandInJoystick::Lean(stick, 0, 0); });
+}
+
+int games_played = 0;
+
+// Left with the menu button, so no high-score entry follows.
+void Stand_In_Game()
+{
+    ++games_played;
+    GAME_STARTED = true;
+}
+
+class KeysAndPad : public FrontEndData
+{
+protected:
+    void SetUp() override
+    {
+        FrontEndData::SetUp();
+        Use_Input_Bindings(Default_Input_Bindings());
+        games_played = 0;
+        Set_Menu_Game(Stand_In_Game);
+    }
+    void TearDown() override
+    {
+        Set_Menu_Game(nullptr);
+        pad_.reset();
+        Use_Input_Bindings(Default_Input_Bindings());
+        FrontEndData::TearDown();
+    }
+    void Plug_In() { pad_ = std::make_unique<StandInJoystick>(StandInJoystick::Xbox_Axes()); }
+
+    // Notes the menu's lit item into `seen` at this point of the script.
+    void Note(ScriptedPlayer& player, std::vector<int>& seen)
+    {
+        player.Then([&seen] { seen.push_back(Menu_Lit()); });
+    }
+
+    std::unique_ptr<StandInJoystick> pad_;
+};
+
+TEST_F(KeysAndPad, KeysStepTheMenuHighlightOncePerPressRoundTheItemsUntilThePointerMoves)
+{
+    std::vector<int> seen;
+    ScriptedPlayer player;
+    player.Idle(1);
+    Note(player, seen);                                  // nothing lit at first
+    player.Tap(KEY_DOWN);
+    Note(player, seen);                                  // play
+    player.Press(KEY_DOWN).Idle(5).Release(KEY_DOWN);    // held: one step
+    Note(player, seen);                                  // options
+    player.Tap(KEY_TAB);
+    Note(player, seen);                                  // high scores
+    player.Tap(KEY_DOWN).Tap(KEY_DOWN);
+    Note(player, seen);                                  // quit, then round to play
+    player.Tap(KEY_UP);
+    Note(player, seen);                                  // back round to quit
+    player.Point(500, 420).Idle(1);
+    Note(player, seen);                                  // the pointer moved: its item, none
+    player.Point(200, 140).Idle(1);
+    Note(player, seen);                                  // options, under the pointer
+    player.Tap(KEY_DOWN);
+    Note(player, seen);                                  // on from the pointer's item
+    player.Tap(KEY_UP).Tap(KEY_UP).Tap(KEY_UP);
+    Note(player, seen);                                  // quit, by the keys
+    player.Press(KEY_ENTER).Idle(1).Release(KEY_ENTER).Idle(1).Press(KEY_ENTER);  // Quit? Yes
+    player.Start();
+    Active_Menu();
+
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 1, 4, 0, 2, 3, 4}));
+    EXPECT_EQ(games_played, 0);
+}
+
+TEST_F(KeysAndPad, EnterFirstLightsPlayThenChoosesTheLitItem)
+{
+    std::vector<int> seen;
+    ScriptedPlayer player;
+    player.Idle(1).Press(KEY_ENTER).Idle(3).Release(KEY_ENTER).Idle(1);  // held: it only lights
+    Note(player, seen);
+    player.Then([&seen] { seen.push_back(games_played); });
+    player.Press(KEY_ENTER).Release(KEY_ENTER).Idle(2);                  // plays
+    Note(player, seen);                                                  // back, play still lit
+    player.Tap(KEY_DOWN).Tap(KEY_DOWN).Tap(KEY_DOWN);
+    player.Press(KEY_ENTER).Release(KEY_ENTER).Idle(1).Press(KEY_ENTER);  // Quit? Yes
+    player.Start();
+    Active_Menu();
+
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(games_played, 1);
+}
+
+// A held stick steps once; fire (the choose button) still held when a game is left for
+// the menu does not choose there.
+TEST_F(KeysAndPad, PadStepsOncePerPushChoosesAndQuitsWithoutAKeyOrTheMouse)
+{
+    Plug_In();
+    std::vector<int> seen;
+    ScriptedPlayer player;
+    player.Idle(1);
+    Lean_Pad(player, PAD, 0, 128, 4);               // the direction pad, held: play
+    Note(player, seen);
+    Press_Pad_Button(player, CHOOSE_BUTTON);        // plays, and fire stays held through it
+    player.Idle(5);
+    Note(player, seen);
+    player.Then([] { StandInJoystick::Button(CHOOSE_BUTTON, false); }).Idle(1);
+    Lean_Pad(player, 0, 0, 100, 6);                 // the left stick part way, held: options
+    Note(player, seen);
+    Lean_Pad(player, 0, 0, -128);
+    Lean_Pad(player, PAD, -128, 0);                 // up, then left: round to quit
+    Note(player, seen);
+    Hold_Pad_Button(player, CHOOSE_BUTTON);         // Quit?
+    Lean_Pad(player, PAD, 128, 0);                  // No framed
+    Hold_Pad_Button(player, CHOOSE_BUTTON);         // No: the menu goes on
+    Hold_Pad_Button(player, CHOOSE_BUTTON);         // Quit? again
+    Press_Pad_Button(player, CHOOSE_BUTTON);        // Yes
+    player.Start();
+    Active_Menu();
+
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 4}));
+    EXPECT_EQ(games_played, 1);
+}
+
+TEST_F(KeysAndPad, OptionsScreenTakesVolumesAndIsLeftWithTheKeysOrThePad)
+{
+    Plug_In();
+    std::vector<int> lit;
+    auto note = [&lit](ScriptedPlayer& p) { p.Idle(1).Then([&lit] { lit.push_back(Options_Lit()); }); };
+    ScriptedPlayer player;
+    player.Idle(1);
+    player.Tap(KEY_ENTER);                                  // nothing lit: lights the first
+    note(player);
+    player.Tap(KEY_ENTER).Type(KEY_4, '4').Type(KEY_2, '2').Tap(KEY_ENTER);
+    Lean_Pad(player, PAD, 0, 128);                          // music
+    note(player);
+    Hold_Pad_Button(player, CHOOSE_BUTTON);
+    player.Type(KEY_7, '7');
+    Hold_Pad_Button(player, CHOOSE_BUTTON);                 // the pad ends the prompt too
+    player.Tap(KEY_UP).Tap(KEY_UP);                         // round the top: leave
+    note(player);
+    Press_Pad_Button(player, BACK_BUTTON);                  // back leaves, whatever is lit
+    player.Start();
+    Display_Options();
+
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(lit, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(sample_vol, 42);
+    EXPECT_EQ(stream_vol, 7);
+}
+
+TEST_F(KeysAndPad, HighScoreScreenResetsAndIsLeftWithTheKeys)
+{
+    Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"ace", 100})));
+    ScriptedPlayer player;
+    player.Idle(1).Tap(KEY_DOWN).Tap(KEY_ENTER);            // reset: Reset scores?
+    player.Idle(1).Tap(KEY_ENTER);                          // Yes
+    player.Idle(1).Tap(KEY_DOWN).Idle(1).Press(KEY_ENTER);  // leave, writing the reset table
+    player.Start();
+    Display_High_Scores();
+
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(Read_File("scores.dat"), Default_Scores());
+}
+
+TEST_F(KeysAndPad, YesNoBoxFramesTheAnswerTheKeysAndThePadGive)
+{
+    Plug_In();
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedPlayer&)> script;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"Right, Enter", [](ScriptedPlayer& p) { p.Tap(KEY_RIGHT).Press(KEY_ENTER); }, false},
+        {"Right, Left, Enter", [](ScriptedPlayer& p) { p.Tap(KEY_RIGHT).Tap(KEY_LEFT).Press(KEY_ENTER); }, true},
+        {"Tab, Enter", [](ScriptedPlayer& p) { p.Tap(KEY_TAB).Press(KEY_ENTER); }, false},
+        {"Right held, Enter", [](ScriptedPlayer& p) { p.Press(KEY_RIGHT).Idle(5).Release(KEY_RIGHT).Press(KEY_ENTER); },
+         false},
+        {"pad choose", [](ScriptedPlayer& p) { Press_Pad_Button(p, CHOOSE_BUTTON); }, true},
+        {"pad right, choose", [](ScriptedPlayer& p) { Lean_Pad(p, PAD, 128, 0); Press_Pad_Button(p, CHOOSE_BUTTON); },
+         false},
+        {"pad back", [](ScriptedPlayer& p) { Press_Pad_Button(p, BACK_BUTTON); }, false},
+    };
+    for (const Case& c : cases) {
+        ScriptedPlayer::Release_All();
+        Release_Pad();
+        ScriptedPlayer player;
+        player.Idle(1);
+        c.script(player);
+        player.Start();
+        EXPECT_EQ(Confirm(buffer, "Quit?", 220, 190), c.expected) << c.what;
+        EXPECT_EQ(player.Passes(), player.Steps()) << c.what;
+    }
+
+    // The frame shows which: around "Yes" (x 270-294, y 260-268) at first, then around "No".
+    Release_Pad();
+    int yes_corner = -1, no_corner = -1;
+    ScriptedPlayer player;
+    player.Idle(1).Then([&] { yes_corner = getpixel(screen, 267, 257); }).Tap(KEY_RIGHT).Idle(1);
+    player.Then([&] { no_corner = getpixel(screen, 352, 257) + 256 * getpixel(screen, 267, 257); });
+    player.Press(KEY_ESC);
+    player.Start();
+    Confirm(buffer, "Quit?", 220, 190);
+    EXPECT_EQ(yes_corner, 15);
+    EXPECT_EQ(no_corner, 15) << "the frame around \"No\" only";
+}
+
+// A pad player finishes the name with the choose button; without a name, "anonymous".
+TEST_F(KeysAndPad, NameEntryEndsWithThePadsChooseButton)
+{
+    Plug_In();
+    for (const char* typed : {"", "ace"}) {
+        Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"bob", 10})));
+        plane_object.SetScore(500);
+        ScriptedPlayer::Release_All();
+        Release_Pad();
+        StandInJoystick::Button(CHOOSE_BUTTON, true);  // still down from ending "Game Over"
+        ScriptedPlayer player;
+        player.Idle(3).Then([] { StandInJoystick::Button(CHOOSE_BUTTON, false); });
+        for (const char* p = typed; *p; ++p) player.Type(KEY_A + (*p - 'a'), *p);
+        Hold_Pad_Button(player, CHOOSE_BUTTON);
+        player.Idle(1);
+        Press_Pad_Button(player, BACK_BUTTON);         // leaves the high-score screen
+        player.Start();
+        Get_High_Score();
+        EXPECT_EQ(player.Passes(), player.Steps()) << typed;
+        const std::string first = std::string(*typed ? typed : "anonymous") + " 500\r\n";
+        EXPECT_EQ(Read_File("scores.dat").substr(0, first.size()), first) << typed;
+    }
+}
+
+// choose and back follow the settings file's [joystick] section.
+TEST_F(KeysAndPad, RebindChooseAndBackButtons)
+{
+    Plug_In();
+    Write_File("stratofire.cfg", "[joystick]\nchoose = 2\nback = 3\n");
+    std::ostringstream messages;
+    Use_Input_Bindings(Read_Input_Bindings(SettingsFileTYPE("stratofire.cfg"), messages));
+    EXPECT_EQ(messages.str(), "");
+    ScriptedPlayer player;
+    player.Idle(1);
+    Hold_Pad_Button(player, CHOOSE_BUTTON);  // no longer chooses
+    Hold_Pad_Button(player, 2);              // lights the first
+    Hold_Pad_Button(player, 2);              // the sound volume prompt
+    player.Type(KEY_9, '9');
+    Hold_Pad_Button(player, 2);
+    Hold_Pad_Button(player, BACK_BUTTON);    // no longer goes back
+    player.Idle(1);
+    Press_Pad_Button(player, 3);
+    player.Start();
+    Display_Options();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(sample_vol, 9);
+}
+
+} // namespace
