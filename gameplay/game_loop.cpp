@@ -19,6 +19,8 @@
 #include "objects/plane.h"
 #include "platform/input/input_actions.h"
 #include "platform/input/input_seam.h"
+#include "platform/replay/replay_places.h"
+#include "platform/replay/replay_seam.h"
 #include "platform/screen/display.h"
 
 namespace {
@@ -29,7 +31,7 @@ const int MAX_ATTACKERS_BEFORE_RELEASE = 4;
 
 bool Ticks_Passed_Exceed(int since, int ticks)
 {
-    return Ticks_Since(static_cast<std::uint32_t>(since)) > static_cast<std::uint32_t>(ticks);
+    return Play_Ticks_Since(static_cast<std::uint32_t>(since)) > static_cast<std::uint32_t>(ticks);
 }
 
 void Load_Next_Level()
@@ -52,16 +54,16 @@ void Release_Attackers(GameLoopTYPE& loop)
 {
     if (Ticks_Passed_Exceed(loop.add_group_timer, ATTACKER_GROUP_PAUSE) && !loop.ok_to_add) {
         loop.ok_to_add = true;
-        loop.add_group_timer = timer.load();
+        loop.add_group_timer = static_cast<int>(Play_Ticks());
         loop.rand_attackers = std::rand() % 3 + 1;
     }
     if (loop.ok_to_add && Ticks_Passed_Exceed(loop.add_enemy_timer, ATTACKER_PAUSE) &&
         enemies->GetNumEnemiesLeft() != 0 && enemies->GetNumAttackers() <= MAX_ATTACKERS_BEFORE_RELEASE) {
-        loop.add_enemy_timer = timer.load();
+        loop.add_enemy_timer = static_cast<int>(Play_Ticks());
         enemies->AddAttacker();
         loop.rand_attackers -= 1;
         if (loop.rand_attackers == 0) loop.ok_to_add = false;
-        else loop.add_group_timer = timer.load();
+        else loop.add_group_timer = static_cast<int>(Play_Ticks());
     }
 }
 
@@ -107,7 +109,7 @@ void Show_Game_Over()
     Play_Game_Sound(game_over);
     Show_Text_Centre("Game Over", 320, 240, 15, 0);
     Input_Clear_Keybuf();
-    Wait_For_Key();
+    if (!Replay_Playing()) Wait_For_Key();  // a replay shows its own ending
     Release_Sound(game_over);
 }
 
@@ -141,6 +143,7 @@ void Game_Loop_Enter(GameLoopTYPE& loop)
     if (GAME_STARTED) set_palette(GamePal);
     else Game_Init();
     loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
+    Input_Play_Begins();
 }
 
 FrameOutcome Game_Frame(GameLoopTYPE& loop)
@@ -221,6 +224,8 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
 
 void Game_Loop_Leave(GameLoopTYPE& loop)
 {
+    Input_Play_Ends();
+    if (!GAME_STARTED) End_Game_Recording();
     stream_stop();
     Release_Sound(loop.bullet_strike);
     Release_Sound(loop.enemy_explode);
@@ -236,4 +241,14 @@ void Run_Game()
     while (Game_Frame(loop) == FrameOutcome::play_on) {
     }
     Game_Loop_Leave(loop);
+    if (!GAME_STARTED) Save_Recorded_Replay();
+}
+
+void End_Game_Recording()
+{
+    const int lives = plane_object.GetNumLives();
+    const ReplayEndEnum end = GAME_STARTED ? ReplayEndEnum::unfinished
+                              : lives <= 0 ? ReplayEndEnum::lost
+                                           : ReplayEndEnum::won;
+    Replay_Game_Ends(plane_object.GetScore(), level_index + 1, lives, end);
 }

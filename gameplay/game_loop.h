@@ -45,4 +45,9 @@ void Game_Loop_Enter(GameLoopTYPE& loop);
 FrameOutcome Game_Frame(GameLoopTYPE& loop);
 void Game_Loop_Leave(GameLoopTYPE& loop);
 
+// Ends the replay of the game being recorded with its score, level and lives: lost or
+// won once the game is over (Game_Loop_Leave does that), otherwise unfinished (the
+// program ends in the middle of it).
+void End_Game_Recording();
+
 #endif

@@ -5,10 +5,12 @@
 #include "frontend/main_menu.h"
 #include "gameplay/data_check.h"
 #include "gameplay/program.h"
+#include "gameplay/replay_run.h"
 #include "platform/files/game_places.h"
 #include "platform/files/settings_file.h"
 #include "platform/process/command_line.h"
 #include "platform/process/help_text.h"
+#include "platform/replay/replay_places.h"
 
 int main(int argc, char* argv[])
 {
@@ -25,9 +27,13 @@ int main(int argc, char* argv[])
         std::fputs(Version_Text().c_str(), stdout);
         return 0;
     }
+    if (command_line.list_replays) return List_Kept_Replays_Command();
+    if (!command_line.replay.empty())
+        return Run_Replay_Command(command_line.replay, command_line.verify, command_line.display);
     // Installed, the game works from its data folder and keeps the scores in the player's;
     // run from its own folder, it stays there. A second copy on the same scores stops here.
     if (!Enter_Game_Places()) return 1;
+    Enter_Replays_Folder(Scores_File());
     // Checked before the screen mode is set, so a missing file is named on the terminal.
     if (!Game_Data_Present()) return 1;
     if (const int status = Program_Start(command_line.display)) return status;

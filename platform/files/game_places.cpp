@@ -90,15 +90,32 @@ const std::string& Scores_File()
     return scores_file;
 }
 
+namespace {
+
+// False, after a line on stderr, when the installed game's data folder cannot be entered.
+bool Enter_Data_Folder(const GamePlacesTYPE& places)
+{
+    if (chdir(places.data_folder.c_str()) == 0) return true;
+    std::fprintf(stderr, "stratofire: cannot enter the game's data folder %s: %s\n", places.data_folder.c_str(),
+                 std::strerror(errno));
+    return false;
+}
+
+} // namespace
+
+void Enter_Game_Places_To_Read()
+{
+    GamePlacesTYPE places = Find_Game_Places(Executable_Path());
+    if (!places.installed) return;
+    Enter_Data_Folder(places);  // the start-up check names what is missing
+    scores_file = places.scores_folder.empty() ? "" : places.scores_folder + "/scores.dat";
+}
+
 bool Enter_Game_Places()
 {
     GamePlacesTYPE places = Find_Game_Places(Executable_Path());
     if (places.installed) {
-        if (chdir(places.data_folder.c_str()) != 0) {
-            std::fprintf(stderr, "stratofire: cannot enter the game's data folder %s: %s\n",
-                         places.data_folder.c_str(), std::strerror(errno));
-            return true;  // the start-up check names what is missing
-        }
+        if (!Enter_Data_Folder(places)) return true;  // the start-up check names what is missing
         if (places.scores_folder.empty()) {
             // No file name at all: nothing can be read or written, and the player is told
             // "Scores not saved!" as for any other failed save.

@@ -36,4 +36,9 @@ const std::string& Scores_File();
 // False only when another copy of the game holds the scores: the caller ends with status 1.
 bool Enter_Game_Places();
 
+// For a run that only reads the player's files (a replay watched or checked, the kept
+// replays listed): the same places, entered without making a folder or taking the scores
+// lock, so that it works beside a game being played.
+void Enter_Game_Places_To_Read();
+
 #endif
