@@ -74,33 +74,6 @@ void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
     loop.fire_sound = loop.shoot_sounds[weapon];
 }
 
-// Waits for a key pressed to end the wait, without spinning a core; polling lets a test's
-// input script type it. A key still held from play (fire on Space, an arrow) repeats into
-// the keyboard buffer while it stays down: its repeats are no press, until it is let go.
-void Wait_For_Key()
-{
-    std::vector<int> held_from_play;
-    for (int scancode = 1; scancode < KEY_MAX; ++scancode)
-        if (Input_Key(scancode)) held_from_play.push_back(scancode);
-    auto key_pressed = [&] {
-        held_from_play.erase(std::remove_if(held_from_play.begin(), held_from_play.end(),
-                                            [](int scancode) { return !Input_Key(scancode); }),
-                             held_from_play.end());
-        while (Input_Keypressed()) {
-            const int scancode = Input_Readkey() >> 8;
-            if (std::find(held_from_play.begin(), held_from_play.end(), scancode) == held_from_play.end()) return true;
-        }
-        return false;
-    };
-    for (;;) {
-        if (key_pressed()) return;
-        Input_Poll_Keyboard();
-        if (key_pressed()) return;
-        timespec pause = {0, 10 * 1000L * 1000L};
-        nanosleep(&pause, nullptr);
-    }
-}
-
 void Show_Game_Over()
 {
     Input_Clear_Keybuf();
@@ -114,6 +87,32 @@ void Show_Game_Over()
 }
 
 } // namespace
+
+void Wait_For_Key()
+{
+    std::vector<int> held_from_play;
+    for (int scancode = 1; scancode < KEY_MAX; ++scancode)
+        if (Input_Key(scancode)) held_from_play.push_back(scancode);
+    // The buffer is read before a key let go leaves the list: the repeats it left there
+    // while it was held are no press either.
+    auto key_pressed = [&] {
+        while (Input_Keypressed()) {
+            const int scancode = Input_Readkey() >> 8;
+            if (std::find(held_from_play.begin(), held_from_play.end(), scancode) == held_from_play.end()) return true;
+        }
+        held_from_play.erase(std::remove_if(held_from_play.begin(), held_from_play.end(),
+                                            [](int scancode) { return !Input_Key(scancode); }),
+                             held_from_play.end());
+        return false;
+    };
+    for (;;) {
+        if (key_pressed()) return;
+        Input_Poll_Keyboard();
+        if (key_pressed()) return;
+        timespec pause = {0, 10 * 1000L * 1000L};
+        nanosleep(&pause, nullptr);
+    }
+}
 
 GameLoopTYPE::GameLoopTYPE()
     : ok_to_add(false),

@@ -132,18 +132,14 @@ void Show_Replay_End(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome)
     const std::string result = "Replay over: " + Outcome_Text(outcome);
     Show_Text_Centre(result.c_str(), 320, 264, 15, 0);
     if (Replay_Matches(replay, outcome)) {
-        Show_Text_Centre("as it was recorded", 320, 280, 15, 0);
+        Show_Text_Centre("matches the recording", 320, 280, 15, 0);
     } else {
         const std::string differs = "DIFFERS from the recording: " + Differences(replay, outcome);
         Show_Text_Centre(differs.c_str(), 320, 280, 15, 0);
     }
     Show_Text_Centre("Press a key", 320, 304, 15, 0);
     Input_Clear_Keybuf();
-    for (;;) {
-        Input_Poll_Keyboard();
-        if (Input_Keypressed()) break;
-        Sleep_For(KEY_WAIT);
-    }
+    Wait_For_Key();  // Right still held from fast-forward does not end it
     Input_Clear_Keybuf();
 }
 
@@ -186,8 +182,10 @@ int Watch(const ReplayTYPE& replay, const DisplayRequestTYPE& display)
     int status = 0;
     if (outcome.stopped) {
         std::printf("replay: stopped at frame %u of %u\n", outcome.frames, replay.footer.frames);
+        std::fflush(stdout);
     } else {
         std::printf("%s\n", Replay_Verdict(replay, outcome).c_str());
+        std::fflush(stdout);
         Show_Replay_End(replay, outcome);
         status = Replay_Matches(replay, outcome) ? 0 : 1;
     }

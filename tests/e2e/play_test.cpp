@@ -475,6 +475,21 @@ TEST_F(Play, AGameOfRealKeysIsRecordedAndItsReplayVerifies)
     EXPECT_EQ(run_game({"--replays"}, said), 0) << said;
     EXPECT_NE(said.find("   4  rec1"), std::string::npos) << said;
 
+    // Watched on the screen: the recorded game, its weapon change and all, until Esc.
+    GameLaunch watch;
+    watch.arguments = {"--replay", "4"};
+    watch.exit_checked = true;
+    Start_Game(watch);
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, 300, 250, "Level 1"); }, 20000ms));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, WEAPON, "minigun"); }, 20000ms))
+        << "the replay does not change the weapon as the game did";
+    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot&) { return !Game().Running(); }));
+    const std::optional<ExitStatus> watched = Game().WaitForExit(Scaled(10000ms));
+    ASSERT_TRUE(watched && watched->exited) << Game_Output();
+    EXPECT_EQ(watched->code, 0);
+    EXPECT_NE(Game_Output().find("replay: stopped at frame "), std::string::npos) << Game_Output();
+
     // Refused: cut short, another format version, random bytes, other levels.
     const std::string recorded = Read_File(replays + "/04-rec1.sfr");
     std::string other_version = recorded;
