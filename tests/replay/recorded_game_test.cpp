@@ -14,7 +14,7 @@
 #include "gameplay/replay_run.h"
 #include "platform/replay/fnv_hash.h"
 #include "platform/replay/replay_recorder.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
