@@ -219,3 +219,31 @@ TEST_F(RecordedGame, TheLevelsAndPicturesItWasRecordedWithAreItsOwn)
     destroy_bitmap(shot);
     EXPECT_NE(Replay_Data_Problem(replay), "");
 }
+
+TEST_F(RecordedGame, AGameTheProgramEndsInIsRecordedUnfinishedAndPlaysBackToWhereItStopped)
+{
+    // Left with Esc and never resumed: the program ends in the menu.
+    Set_Input_Script([](long) {
+        for (int k = 0; k < KEY_MAX; ++k) key[k] = 0;
+        key[KEY_LCONTROL] = 1;
+    });
+    GameLoopTYPE loop;
+    Game_Loop_Enter(loop);
+    for (int frame = 1; frame < 400; ++frame) ASSERT_EQ(Game_Frame(loop), FrameOutcome::play_on);
+    Set_Input_Script([](long) { key[KEY_ESC] = 1; });
+    ASSERT_EQ(Game_Frame(loop), FrameOutcome::left);
+    Game_Loop_Leave(loop);
+    Clear_Input_Script();
+    ASSERT_TRUE(Recorder_Game_Open());
+    End_Game_Recording();  // as the program's shutdown does
+    ASSERT_TRUE(Recorder_Game_Complete());
+    const ReplayTYPE replay = Through_The_File(Recorded_Replay());
+    EXPECT_EQ(replay.footer.end, ReplayEndEnum::unfinished);
+    EXPECT_EQ(replay.footer.frames, 400u);
+    EXPECT_EQ(replay.footer.lives, 3);
+
+    ReplayOutcomeTYPE outcome;
+    Play_Back(replay, outcome);
+    EXPECT_TRUE(Replay_Matches(replay, outcome)) << Replay_Verdict(replay, outcome);
+    EXPECT_TRUE(GAME_STARTED);
+}
