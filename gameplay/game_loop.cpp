@@ -74,18 +74,6 @@ void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
     loop.fire_sound = loop.shoot_sounds[weapon];
 }
 
-void Show_Game_Over()
-{
-    Input_Clear_Keybuf();
-    GAME_STARTED = false;
-    SAMPLE* game_over = Load_Sound("sound/gameover.wav");
-    Play_Game_Sound(game_over);
-    Show_Text_Centre("Game Over", 320, 240, 15, 0);
-    Input_Clear_Keybuf();
-    if (!Replay_Playing()) Wait_For_Key();  // a replay shows its own ending
-    Release_Sound(game_over);
-}
-
 } // namespace
 
 void Wait_For_Key()
@@ -113,6 +101,22 @@ void Wait_For_Key()
         nanosleep(&pause, nullptr);
     }
 }
+
+namespace {
+
+void Show_Game_Over()
+{
+    Input_Clear_Keybuf();
+    GAME_STARTED = false;
+    SAMPLE* game_over = Load_Sound("sound/gameover.wav");
+    Play_Game_Sound(game_over);
+    Show_Text_Centre("Game Over", 320, 240, 15, 0);
+    Input_Clear_Keybuf();
+    if (!Replay_Playing()) Wait_For_Key();  // a replay shows its own ending
+    Release_Sound(game_over);
+}
+
+} // namespace
 
 GameLoopTYPE::GameLoopTYPE()
     : ok_to_add(false),
