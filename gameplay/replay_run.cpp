@@ -303,14 +303,16 @@ int Run_Replay_Command(const std::string& file_or_rank, bool verify, const Displ
 int List_Kept_Replays_Command()
 {
     Enter_Game_Places_To_Read();
+    std::error_code error;
     const std::string folder = Replays_Folder_For(Scores_File());
     if (folder.empty()) {
         std::printf("No replays are kept: the player has no home folder.\n");
         return 0;
     }
+    const std::string shown_folder = std::filesystem::absolute(folder, error).lexically_normal().string();
     const std::vector<KeptReplayTYPE> kept = Kept_Replays(folder);
-    if (kept.empty()) std::printf("No replays are kept in %s yet.\n", folder.c_str());
-    else std::printf("Replays kept in %s:\nrank  name        score  level  date\n", folder.c_str());
+    if (kept.empty()) std::printf("No replays are kept in %s yet.\n", shown_folder.c_str());
+    else std::printf("Replays kept in %s:\nrank  name        score  level  date\n", shown_folder.c_str());
     for (const KeptReplayTYPE& entry : kept) {
         ReplayTYPE replay;
         std::string problem;
@@ -324,9 +326,9 @@ int List_Kept_Replays_Command()
     }
     ReplayTYPE last;
     std::string problem;
-    const std::string last_path = folder + "/" + LAST_REPLAY;
-    if (Read_Replay_File(last_path, last, problem))
-        std::printf("The last game played: %s (score %d, level %d, %s)\n", last_path.c_str(), last.footer.score,
+    if (Read_Replay_File(folder + "/" + LAST_REPLAY, last, problem))
+        std::printf("The last game played: %s/%s (score %d, level %d, %s)\n", shown_folder.c_str(), LAST_REPLAY,
+                    last.footer.score,
                     last.footer.level, Date_Text(last.header.date).c_str());
     return 0;
 }

@@ -15,7 +15,7 @@ std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_se
             "  --fullscreen   full screen at the desktop's resolution, the picture as large as fits (the default)\n"
             "  --window       a window as large as fits the desktop comfortably\n"
             "  --scale N      the picture N times its size (1 to what fits the screen)\n"
-            "  --replay FILE  watch a recorded game again (Right held: 4x, Space pauses, Esc ends);\n"
+            "  --replay FILE  watch a recorded game again (Right held: 4x, Space pauses, Esc ends)\n"
             "  --replay N     the kept replay of the high score of rank N (1 to 10)\n"
             "  --verify       with --replay: check it without a screen; prints whether it matches\n"
             "  --replays      list the kept replays with rank, name, score, level and date\n"
@@ -41,8 +41,7 @@ std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_se
                                 : places.scores_folder.empty() ? ""
                                                                : places.scores_folder + "/replays";
     if (!replays.empty())
-        text += "  records every game in " + replays + "/last.sfr, and keeps a high score's as " + replays +
-                "/<rank>-<name>.sfr\n";
+        text += "  records every game in " + replays + "/last.sfr;\n    a high score's game is kept there as <rank>-<name>.sfr\n";
     return text;
 }
 
