@@ -31,12 +31,16 @@ int main(int argc, char* argv[])
     if (!command_line.replay.empty())
         return Run_Replay_Command(command_line.replay, command_line.verify, command_line.display);
     // Installed, the game works from its data folder and keeps the scores in the player's;
-    // run from its own folder, it stays there. A second copy on the same scores stops here.
-    if (!Enter_Game_Places()) return 1;
-    Enter_Replays_Folder(Scores_File());
+    // run from its own folder, it stays there.
+    Enter_Game_Places();
     // Checked before the screen mode is set, so a missing file is named on the terminal.
     if (!Game_Data_Present()) return 1;
-    if (const int status = Program_Start(command_line.display)) return status;
+    if (const int status = Program_Prepare(command_line.display)) return status;
+    // Nothing is written before the game is sure to start. A second copy on the same
+    // scores stops here.
+    if (!Claim_Scores_Folder()) return 1;
+    Enter_Replays_Folder(Scores_File());
+    if (const int status = Program_Start()) return status;
     Active_Menu();
     Game_Shutdown();
     return 0;

@@ -23,6 +23,7 @@
 #include "objects/plane.h"
 #include "platform/files/game_places.h"
 #include "platform/input/input_seam.h"
+#include "platform/process/shown_text.h"
 #include "platform/replay/data_digest.h"
 #include "platform/replay/replay_file.h"
 #include "platform/replay/replay_places.h"
@@ -171,7 +172,8 @@ int Verify(const ReplayTYPE& replay)
 
 int Watch(const ReplayTYPE& replay, const DisplayRequestTYPE& display)
 {
-    if (const int status = Program_Start(display)) return status;
+    if (const int status = Program_Prepare(display)) return status;
+    if (const int status = Program_Start()) return status;
     ReplayViewerTYPE viewer;
     // The music plays; the tick does not run, the viewer paces the frames.
     Set_Timer_Starter([] { stream_start(); });
@@ -278,7 +280,7 @@ int Run_Replay_Command(const std::string& file_or_rank, bool verify, const Displ
     const int rank = Rank_In(file_or_rank);
     std::error_code error;
     std::string path = rank ? "" : std::filesystem::absolute(file_or_rank, error).string();
-    Enter_Game_Places_To_Read();
+    Enter_Game_Places();
     if (rank) {
         const std::string folder = Replays_Folder_For(Scores_File());
         path = folder.empty() ? "" : Kept_Replay_Path(folder, rank);
@@ -294,7 +296,7 @@ int Run_Replay_Command(const std::string& file_or_rank, bool verify, const Displ
     ReplayTYPE replay;
     std::string problem;
     if (!Read_Replay_File(path, replay, problem) || !(problem = Replay_Data_Problem(replay)).empty()) {
-        std::fprintf(stderr, "stratofire: %s %s\n", path.c_str(), problem.c_str());
+        std::fprintf(stderr, "stratofire: %s %s\n", Shown_Text(path).c_str(), problem.c_str());
         return 2;
     }
     return verify ? Verify(replay) : Watch(replay, display);
@@ -302,14 +304,14 @@ int Run_Replay_Command(const std::string& file_or_rank, bool verify, const Displ
 
 int List_Kept_Replays_Command()
 {
-    Enter_Game_Places_To_Read();
+    Enter_Game_Places();
     std::error_code error;
     const std::string folder = Replays_Folder_For(Scores_File());
     if (folder.empty()) {
         std::printf("No replays are kept: the player has no home folder.\n");
         return 0;
     }
-    const std::string shown_folder = std::filesystem::absolute(folder, error).lexically_normal().string();
+    const std::string shown_folder = Shown_Text(std::filesystem::absolute(folder, error).lexically_normal().string());
     const std::vector<KeptReplayTYPE> kept = Kept_Replays(folder);
     if (kept.empty()) std::printf("No replays are kept in %s yet.\n", shown_folder.c_str());
     else std::printf("Replays kept in %s:\nrank  name        score  level  date\n", shown_folder.c_str());
@@ -318,7 +320,7 @@ int List_Kept_Replays_Command()
         std::string problem;
         if (Read_Replay_File(entry.path, replay, problem)) {
             const std::string name = replay.header.name.empty() ? entry.name_part : replay.header.name;
-            std::printf("%4d  %-10s %6d  %5d  %s\n", entry.rank, name.c_str(), replay.footer.score, replay.footer.level,
+            std::printf("%4d  %-10s %6d  %5d  %s\n", entry.rank, Shown_Text(name).c_str(), replay.footer.score, replay.footer.level,
                         Date_Text(replay.header.date).c_str());
         } else {
             std::printf("%4d  %-10s (the file %s)\n", entry.rank, entry.name_part.c_str(), problem.c_str());

@@ -31,14 +31,13 @@ std::string Executable_Path();
 // directory unless the places moved it.
 const std::string& Scores_File();
 
-// Finds the places of this process, moves into the data folder, makes the scores folder
-// if it is missing and takes the scores lock. Says on stderr what stands in the way.
-// False only when another copy of the game holds the scores: the caller ends with status 1.
-bool Enter_Game_Places();
+// Finds the places of this process and moves into the data folder; writes nothing. Says
+// on stderr what stands in the way.
+void Enter_Game_Places();
 
-// For a run that only reads the player's files (a replay watched or checked, the kept
-// replays listed): the same places, entered without making a folder or taking the scores
-// lock, so that it works beside a game being played.
-void Enter_Game_Places_To_Read();
+// Then, once the game is sure to start: makes the scores folder if it is missing and
+// takes the scores lock. Says on stderr what stands in the way. False only when another
+// copy of the game holds the scores: the caller ends with status 1.
+bool Claim_Scores_Folder();
 
 #endif

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/process/shown_text.h"
 #include "platform/replay/replay_file.h"
 #include "platform/replay/replay_recorder.h"
 
@@ -66,12 +67,13 @@ void Enter_Replays_Folder(const std::string& scores_file)
     if (folder.empty()) return;
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         std::fprintf(stderr, "stratofire: cannot make the folder %s for the replays (%s): they will not be saved\n",
-                     folder.c_str(), std::strerror(errno));
+                     Shown_Text(folder).c_str(), std::strerror(errno));
         return;
     }
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
-        std::fprintf(stderr, "stratofire: %s is not a folder: the replays will not be saved\n", folder.c_str());
+        std::fprintf(stderr, "stratofire: %s is not a folder: the replays will not be saved\n",
+                     Shown_Text(folder).c_str());
         return;
     }
     replays_folder = folder;
