@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/constants.h"
 #include "core/screen_layout.h"
@@ -12,6 +14,7 @@
 #include "platform/files/game_places.h"
 #include "platform/input/input_seam.h"
 #include "platform/process/close_button.h"
+#include "platform/replay/replay_places.h"
 #include "platform/screen/display.h"
 #include "scores/score_list.h"
 
@@ -34,9 +37,22 @@ int High_Score_Button_At(int x, int y)
 }
 
 // The player is told when the scores could not be stored instead of believing they were.
-void Save_Scores(const ScoreListTYPE& score_list, BITMAP* draw_buffer)
+bool Save_Scores(const ScoreListTYPE& score_list, BITMAP* draw_buffer)
 {
-    if (!score_list.WriteToFile(Scores_File().c_str())) Notice(draw_buffer, "Scores not saved!", 220, 190);
+    if (score_list.WriteToFile(Scores_File().c_str())) return true;
+    Notice(draw_buffer, "Scores not saved!", 220, 190);
+    return false;
+}
+
+// The game just played is kept as the replay of its new entry, which stands above every
+// entry of a lower or equal score; the replays of the entries below follow the table.
+void Keep_Entry_Replay(const ScoreListTYPE& score_list, const apstring& name, int score)
+{
+    int rank = 1;
+    while (rank < NUM_HIGH_SCORES && score_list.GetEntry(rank - 1).score > score) ++rank;
+    std::vector<std::string> names;
+    for (int i = 0; i < NUM_HIGH_SCORES; ++i) names.push_back(score_list.GetEntry(i).name.c_str());
+    Keep_Recorded_Replay(rank, name.c_str(), names);
 }
 
 } // namespace
@@ -61,7 +77,7 @@ void Display_High_Scores()
         bool ready = scores_screen.Ready();
         if (scores_screen.Back(ready)) {
             scores_screen.Click();
-            if (changed) Save_Scores(score_list, score_menu_buffer);
+            if (changed && Save_Scores(score_list, score_menu_buffer)) Forget_Kept_Replays();
             Input_Clear_Keybuf();
             break;
         }
@@ -77,7 +93,7 @@ void Display_High_Scores()
                     rectfill(score_menu_buffer, ROWS_LEFT, ROWS_TOP, SCREEN_WIDTH - 1, ROWS_BOTTOM, 0);
                 }
             } else {
-                if (changed) Save_Scores(score_list, score_menu_buffer);
+                if (changed && Save_Scores(score_list, score_menu_buffer)) Forget_Kept_Replays();
                 Input_Clear_Keybuf();
                 leaving = true;
             }
@@ -103,8 +119,9 @@ void Get_High_Score()
         apstring name = GetText(buffer, "High Score!", "Enter name: ", 220, 190, 10);
         if (name.length() == 0) name = "anonymous";
         score_list.InsertNewEntry(name, score);
-        if (Close_Requested()) score_list.WriteToFile(Scores_File().c_str());
-        else Save_Scores(score_list, buffer);
+        const bool saved =
+            Close_Requested() ? score_list.WriteToFile(Scores_File().c_str()) : Save_Scores(score_list, buffer);
+        if (saved) Keep_Entry_Replay(score_list, name, score);
     }
 
     set_palette(MenuPal);

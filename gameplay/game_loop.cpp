@@ -20,6 +20,8 @@
 #include "platform/input/input_actions.h"
 #include "platform/input/input_seam.h"
 #include "platform/input/joystick.h"
+#include "platform/replay/replay_places.h"
+#include "platform/replay/replay_seam.h"
 #include "platform/screen/display.h"
 
 namespace {
@@ -30,7 +32,7 @@ const int MAX_ATTACKERS_BEFORE_RELEASE = 4;
 
 bool Ticks_Passed_Exceed(int since, int ticks)
 {
-    return Ticks_Since(static_cast<std::uint32_t>(since)) > static_cast<std::uint32_t>(ticks);
+    return Play_Ticks_Since(static_cast<std::uint32_t>(since)) > static_cast<std::uint32_t>(ticks);
 }
 
 void Load_Next_Level()
@@ -53,16 +55,16 @@ void Release_Attackers(GameLoopTYPE& loop)
 {
     if (Ticks_Passed_Exceed(loop.add_group_timer, ATTACKER_GROUP_PAUSE) && !loop.ok_to_add) {
         loop.ok_to_add = true;
-        loop.add_group_timer = timer.load();
+        loop.add_group_timer = static_cast<int>(Play_Ticks());
         loop.rand_attackers = std::rand() % 3 + 1;
     }
     if (loop.ok_to_add && Ticks_Passed_Exceed(loop.add_enemy_timer, ATTACKER_PAUSE) &&
         enemies->GetNumEnemiesLeft() != 0 && enemies->GetNumAttackers() <= MAX_ATTACKERS_BEFORE_RELEASE) {
-        loop.add_enemy_timer = timer.load();
+        loop.add_enemy_timer = static_cast<int>(Play_Ticks());
         enemies->AddAttacker();
         loop.rand_attackers -= 1;
         if (loop.rand_attackers == 0) loop.ok_to_add = false;
-        else loop.add_group_timer = timer.load();
+        else loop.add_group_timer = static_cast<int>(Play_Ticks());
     }
 }
 
@@ -73,24 +75,24 @@ void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
     loop.fire_sound = loop.shoot_sounds[weapon];
 }
 
-// Waits for a key or a pad button pressed to end the wait, without spinning a core; polling
-// lets a test's input script type it. A key still held from play (fire on Space, an arrow)
-// repeats into the keyboard buffer while it stays down: its repeats are no press, until it
-// is let go. So is a pad button held from play.
+} // namespace
+
 void Wait_For_Key()
 {
     std::vector<int> held_from_play;
     for (int scancode = 1; scancode < KEY_MAX; ++scancode)
         if (Input_Key(scancode)) held_from_play.push_back(scancode);
     std::uint32_t buttons_from_play = Joystick_Buttons_Held();
+    // The buffer is read before a key let go leaves the list: the repeats it left there
+    // while it was held are no press either.
     auto key_pressed = [&] {
-        held_from_play.erase(std::remove_if(held_from_play.begin(), held_from_play.end(),
-                                            [](int scancode) { return !Input_Key(scancode); }),
-                             held_from_play.end());
         while (Input_Keypressed()) {
             const int scancode = Input_Readkey() >> 8;
             if (std::find(held_from_play.begin(), held_from_play.end(), scancode) == held_from_play.end()) return true;
         }
+        held_from_play.erase(std::remove_if(held_from_play.begin(), held_from_play.end(),
+                                            [](int scancode) { return !Input_Key(scancode); }),
+                             held_from_play.end());
         const std::uint32_t buttons = Joystick_Buttons_Held();
         buttons_from_play &= buttons;
         return (buttons & ~buttons_from_play) != 0;
@@ -104,6 +106,8 @@ void Wait_For_Key()
     }
 }
 
+namespace {
+
 void Show_Game_Over()
 {
     Input_Clear_Keybuf();
@@ -112,7 +116,7 @@ void Show_Game_Over()
     Play_Game_Sound(game_over);
     Show_Text_Centre("Game Over", 320, 240, 15, 0);
     Input_Clear_Keybuf();
-    Wait_For_Key();
+    if (!Replay_Playing()) Wait_For_Key();  // a replay shows its own ending
     Release_Sound(game_over);
 }
 
@@ -146,6 +150,7 @@ void Game_Loop_Enter(GameLoopTYPE& loop)
     if (GAME_STARTED) set_palette(GamePal);
     else Game_Init();
     loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
+    Input_Play_Begins();
 }
 
 FrameOutcome Game_Frame(GameLoopTYPE& loop)
@@ -227,6 +232,8 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
 
 void Game_Loop_Leave(GameLoopTYPE& loop)
 {
+    Input_Play_Ends();
+    if (!GAME_STARTED) End_Game_Recording();
     stream_stop();
     Release_Sound(loop.bullet_strike);
     Release_Sound(loop.enemy_explode);
@@ -242,4 +249,14 @@ void Run_Game()
     while (Game_Frame(loop) == FrameOutcome::play_on) {
     }
     Game_Loop_Leave(loop);
+    if (!GAME_STARTED) Save_Recorded_Replay();
+}
+
+void End_Game_Recording()
+{
+    const int lives = plane_object.GetNumLives();
+    const ReplayEndEnum end = GAME_STARTED ? ReplayEndEnum::unfinished
+                              : lives <= 0 ? ReplayEndEnum::lost
+                                           : ReplayEndEnum::won;
+    Replay_Game_Ends(plane_object.GetScore(), level_index + 1, lives, end);
 }

@@ -1,6 +1,8 @@
 #include "gameplay/game_start.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <allegro.h>
 
@@ -12,6 +14,7 @@
 #include "music/music_stream.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/replay/replay_seam.h"
 #include "platform/screen/display.h"
 
 namespace {
@@ -97,6 +100,9 @@ void Game_Init()
 {
     GAME_STARTED = true;
     level_index = 0;
+    std::vector<std::string> level_files;
+    for (int i = 0; i < NUM_LEVELS && i < level_names.length(); ++i) level_files.push_back(level_names[i].c_str());
+    Replay_New_Game(level_files);
     Init_Stars();
     Init_Plane();
     delete enemies;

@@ -12,6 +12,7 @@
 #include "additional/apstring.h"
 #include "additional/apvector.h"
 #include "core/constants.h"
+#include "platform/replay/replay_seam.h"
 
 class AnimationTYPE;
 class PlaneTYPE;
@@ -32,6 +33,19 @@ inline std::uint32_t Timer_Ticks()
 inline std::uint32_t Ticks_Since(std::uint32_t since)
 {
     return Timer_Ticks() - since;
+}
+
+// The tick as the rules of play read it: the shot pauses of the plane and the enemies and
+// the release of attackers. Every such read goes through here, so that a replay records
+// each value read and gives it back in the same order when the game is watched again.
+inline std::uint32_t Play_Ticks()
+{
+    return Replay_Tick(Timer_Ticks());
+}
+
+inline std::uint32_t Play_Ticks_Since(std::uint32_t since)
+{
+    return Play_Ticks() - since;
 }
 
 extern BITMAP* buffer;        // off-screen surface of the game

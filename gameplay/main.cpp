@@ -7,11 +7,13 @@
 #include "gameplay/data_check.h"
 #include "gameplay/globals.h"
 #include "gameplay/program.h"
+#include "gameplay/replay_run.h"
 #include "platform/files/game_places.h"
 #include "platform/files/options_file.h"
 #include "platform/files/settings_file.h"
 #include "platform/process/command_line.h"
 #include "platform/process/help_text.h"
+#include "platform/replay/replay_places.h"
 
 int main(int argc, char* argv[])
 {
@@ -28,6 +30,9 @@ int main(int argc, char* argv[])
         std::fputs(Version_Text().c_str(), stdout);
         return 0;
     }
+    if (command_line.list_replays) return List_Kept_Replays_Command();
+    if (!command_line.replay.empty())
+        return Run_Replay_Command(command_line.replay, command_line.verify, command_line.display);
     // Installed, the game works from its data folder and keeps the scores in the player's;
     // run from its own folder, it stays there.
     Enter_Game_Places();
@@ -41,6 +46,7 @@ int main(int argc, char* argv[])
     const OptionsTYPE options = Read_Options_File(Options_File(), std::cerr);
     sample_vol = options.sample_vol;
     stream_vol = options.stream_vol;
+    Enter_Replays_Folder(Scores_File());
     if (const int status = Program_Start()) return status;
     Active_Menu();
     Game_Shutdown();

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "assets/animation.h"
+#include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
 #include "objects/enemy_squadron.h"
@@ -19,6 +20,8 @@
 #include "platform/process/library_signals.h"
 #include "platform/process/shown_text.h"
 #include "platform/process/x_connection.h"
+#include "platform/replay/replay_places.h"
+#include "platform/replay/replay_recorder.h"
 #include "platform/screen/display.h"
 #include "platform/screen/display_settings.h"
 
@@ -88,6 +91,11 @@ int Program_Start()
 
 void Game_Shutdown()
 {
+    // Quitting, or closing the window, in the middle of a game still keeps its replay.
+    if (Recorder_Game_Open()) {
+        End_Game_Recording();
+        Save_Recorded_Replay();
+    }
     if (menu_buffer) destroy_bitmap(menu_buffer);
     menu_buffer = nullptr;
     if (buffer) destroy_bitmap(buffer);

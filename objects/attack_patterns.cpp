@@ -41,10 +41,10 @@ void EnemyTYPE::UpdateAI(int plane_x, int plane_y)
             DeleteNode(enemy);
         } else if (enemy->attacking) {
             if (Enemy_Lined_Up(*enemy, plane_x) &&
-                Ticks_Since(enemy->TimeOfLastFired) > static_cast<std::uint32_t>(BULLET_PAUSE) &&
+                Play_Ticks_Since(enemy->TimeOfLastFired) > static_cast<std::uint32_t>(BULLET_PAUSE) &&
                 plane_y > enemy->ypos + Height(*enemy)) {
                 // The pause restarts even when the shot list is full.
-                enemy->TimeOfLastFired = Timer_Ticks();
+                enemy->TimeOfLastFired = Play_Ticks();
                 enemy_bullets.Fire(enemy->xpos, enemy->ypos, XBulletVelocities[enemy->weapon],
                                    -YBulletVelocities[enemy->weapon], enemy->weapon);
             }

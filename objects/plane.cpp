@@ -86,9 +86,9 @@ void PlaneTYPE::Normalize()
 
 bool PlaneTYPE::Fire()
 {
-    if (Ticks_Since(last_shot_time) <= static_cast<std::uint32_t>(BULLET_PAUSE)) return false;
+    if (Play_Ticks_Since(last_shot_time) <= static_cast<std::uint32_t>(BULLET_PAUSE)) return false;
     // The pause restarts even if the list is full and refuses the shot.
-    last_shot_time = Timer_Ticks();
+    last_shot_time = Play_Ticks();
     return myBullets.Fire(myXPos, myYPos, myWeapon);
 }
 

@@ -14,9 +14,16 @@ void Use_Input_Bindings(const InputBindingsTYPE& bindings);
 const InputBindingsTYPE& Input_Bindings();
 
 // Once a frame: the keyboard and the joystick polled (the input script's turn), and what
-// is held noted, so that a press is seen once.
+// is held noted, so that a press is seen once. What is noted goes through the replay
+// (platform/replay/replay_seam.h): recorded in play, or taken from a replay played back.
 void Input_Poll_Actions();
 
+// Play begins or resumes, and ends: in between, the actions are recorded or played back.
+void Input_Play_Begins();
+void Input_Play_Ends();
+
+// Held now; in play, as the frame's Input_Poll_Actions noted it, so that what a frame
+// reads is what its replay holds.
 bool Input_Action_Held(ActionEnum action);
 // Held by a joystick button bound to it, keys left aside: where the keyboard types text.
 bool Input_Action_Button_Held(ActionEnum action);

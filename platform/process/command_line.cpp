@@ -17,6 +17,16 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
             line.help = true;
         } else if (option == "--version") {
             line.version = true;
+        } else if (option == "--replay") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                line.error = "--replay needs a replay file or the rank of a kept replay";
+                break;
+            }
+            line.replay = argv[++i];
+        } else if (option == "--verify") {
+            line.verify = true;
+        } else if (option == "--replays") {
+            line.list_replays = true;
         } else if (option == "--scale" || option.rfind("--scale=", 0) == 0) {
             std::string value;
             if (option == "--scale") {
@@ -35,10 +45,12 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
             line.error = "unknown option \"" + Shown_Text(option) + "\"";
         }
     }
+    if (line.error.empty() && line.verify && line.replay.empty()) line.error = "--verify needs --replay FILE";
     return line;
 }
 
 const char* Usage_Line()
 {
-    return "usage: stratofire [--fullscreen | --window] [--scale N | --scale fit] [--help] [--version]";
+    return "usage: stratofire [--fullscreen | --window] [--scale N | --scale fit] [--replay FILE|RANK [--verify]] "
+           "[--replays] [--help] [--version]";
 }

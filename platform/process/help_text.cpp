@@ -19,6 +19,10 @@ std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_se
             "  --scale N      the picture N times its size (1 to what fits the screen)\n"
             "  --scale fit    the picture as large as fits, not by a whole number, without blur (the\n"
             "                 default where 2x does not fit on a screen of at least 800x600, as 1366x768)\n"
+            "  --replay FILE  watch a recorded game again (Right held: 4x, Space pauses, Esc ends)\n"
+            "  --replay N     the kept replay of the high score of rank N (1 to 10)\n"
+            "  --verify       with --replay: check it without a screen; prints whether it matches\n"
+            "  --replays      list the kept replays with rank, name, score, level and date\n"
             "  --help         this text\n"
             "  --version      the version\n\n"
             "Controls:\n"
@@ -34,10 +38,12 @@ std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_se
     text += "\n    ([display] mode = window|fullscreen, scale = N|fit; [keys], [joystick]; the command line wins)\n";
     const std::string player_folder = places.installed ? Shown_Text(places.scores_folder) : data;
     if (places.installed && places.scores_folder.empty()) {
-        text += "  keeps no high scores and no options: there is no folder for them\n";
+        text += "  keeps no high scores, options or replays: there is no folder for them\n";
     } else {
         text += "  reads and writes the high scores in " + player_folder + "/scores.dat\n";
         text += "  and the volumes of the options screen in " + player_folder + "/options.dat\n";
+        text += "  records every game in " + player_folder +
+                "/replays/last.sfr;\n    a high score's game is kept there as <rank>-<name>.sfr\n";
     }
     return text;
 }

@@ -1,6 +1,8 @@
 // Playing: the count-down, the info bar, the plane under the arrow keys, fire, the
 // weapon keys, the music; leaving with Esc and resuming.
 
+#include <thread>
+
 #include "tests/e2e/harness.h"
 
 using namespace layout;
@@ -414,4 +416,97 @@ TEST_F(Play, TorpedoesThatHitEnemiesRaiseTheScore)
         Wait_For([&](const Screenshot&) { return std::chrono::steady_clock::now() >= later; }, 5000ms);
         Save_Screenshot(Last(), "screenshot-play.png");
     }
+}
+
+// A game played with real keys (held and let go, a weapon change, a lost life, Esc and
+// Play again) is recorded: its replay, checked without a screen, ends as the game did,
+// and is kept as the new high score's. Files that are no replay of this game are refused.
+TEST_F(Play, AGameOfRealKeysIsRecordedAndItsReplayVerifies)
+{
+    const ScoreTable table = {{"ace", 90000}, {"bob", 70000}, {"cy", 50000}, {"dee", 0}, {"ed", 0},
+                              {"flo", 0},     {"gil", 0},     {"hal", 0},    {"ian", 0}, {"jo", 0}};
+    ASSERT_NO_FATAL_FAILURE(Start_Deadly_Game(table));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, LIVES, "3"); }, 20000ms));
+    ASSERT_TRUE(Hold_Key("2", [&](const Screenshot& shot) { return Info_Bar_Shows(shot, WEAPON, "minigun"); }));
+    display_->Key("Right", true);
+    display_->Key("Control_L", true);
+    std::this_thread::sleep_for(400ms);
+    display_->Key("Right", false);
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, LIVES, "2"); }, 60000ms))
+        << "no life lost; the info bar reads \"" << Info_Bar_Read(Last()) << "\"";
+    display_->Key("Control_L", false);
+
+    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return !Info_Bar_Shows(shot, LIVES, "2"); }));
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, LIVES, "2"); }, 20000ms));
+    display_->Key("Left", true);
+    display_->Key("Control_L", true);
+    const std::string game_over = "Game Over";
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over); },
+                         90000ms));
+    display_->Key("Control_L", false);
+    display_->Key("Left", false);
+    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
+    ASSERT_TRUE(Type_And_Enter("rec1", BOX_X + 8 + Text_Width("Enter name: "), BOX_LINE_Y,
+                               [&](const Screenshot& shot) { return !Box_Shows(shot, "High Score!"); }));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Alone(shot, NAME_X, Score_Row_Y(4), "rec1"); },
+                         15000ms));
+
+    int run = 0;
+    auto run_game = [&](std::vector<std::string> arguments, std::string& output) {
+        GameLaunch launch;
+        launch.arguments = std::move(arguments);
+        launch.exit_checked = true;
+        ProcessOptions options = Launch_Options(launch, "replay-" + std::to_string(++run) + ".log");
+        const ExitStatus status = Run_To_End(options, Scaled(60000ms));
+        output = Read_File(options.output_file);
+        return status.exited ? status.code : -1;
+    };
+    const std::string replays = Game_Folder() + "/replays";
+    std::string said;
+    EXPECT_EQ(run_game({"--replay", replays + "/last.sfr", "--verify"}, said), 0) << said;
+    EXPECT_NE(said.find(", lives 0, frames "), std::string::npos) << said;
+    EXPECT_NE(said.find(": matches\n"), std::string::npos) << said;
+    EXPECT_EQ(said.rfind("replay: score ", 0), 0u) << said;
+    const std::string verdict = said;
+    EXPECT_EQ(run_game({"--replay", "4", "--verify"}, said), 0) << said;
+    EXPECT_EQ(said, verdict);
+    EXPECT_EQ(run_game({"--replays"}, said), 0) << said;
+    EXPECT_NE(said.find("   4  rec1"), std::string::npos) << said;
+
+    // Watched on the screen: the recorded game, its weapon change and all, until Esc.
+    GameLaunch watch;
+    watch.arguments = {"--replay", "4"};
+    watch.exit_checked = true;
+    Start_Game(watch);
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, 300, 250, "Level 1"); }, 20000ms));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, WEAPON, "minigun"); }, 20000ms))
+        << "the replay does not change the weapon as the game did";
+    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot&) { return !Game().Running(); }));
+    const std::optional<ExitStatus> watched = Game().WaitForExit(Scaled(10000ms));
+    ASSERT_TRUE(watched && watched->exited) << Game_Output();
+    EXPECT_EQ(watched->code, 0);
+    EXPECT_NE(Game_Output().find("replay: stopped at frame "), std::string::npos) << Game_Output();
+
+    // Refused: cut short, another format version, random bytes, other levels.
+    const std::string recorded = Read_File(replays + "/04-rec1.sfr");
+    std::string other_version = recorded;
+    other_version[8] = 9;
+    std::string noise(5000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const std::pair<std::string, std::string> refused[] = {
+        {recorded.substr(0, recorded.size() / 2), "is damaged: its checksum does not match: it is cut short or changed"},
+        {other_version, "is a replay of format version 9; this game plays version 1"},
+        {noise, "is not a Stratofire replay"},
+    };
+    for (const auto& [bytes, message] : refused) {
+        Write_File(Scratch_Folder() + "/bad.sfr", bytes);
+        EXPECT_EQ(run_game({"--replay", Scratch_Folder() + "/bad.sfr", "--verify"}, said), 2) << said;
+        EXPECT_EQ(said, "stratofire: " + Scratch_Folder() + "/bad.sfr " + message + "\n");
+    }
+    Write_File(Game_Folder() + "/levels/deadly6.dat", "1\n0 0\n");
+    EXPECT_EQ(run_game({"--replay", replays + "/last.sfr", "--verify"}, said), 2) << said;
+    EXPECT_NE(said.find("was recorded with other levels or pictures"), std::string::npos) << said;
 }

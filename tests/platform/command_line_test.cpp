@@ -63,3 +63,38 @@ TEST(CommandLine, ReadsEveryOptionAndNamesWhatIsWrong)
 }
 
 } // namespace
+
+namespace {
+
+struct ReplayLineCase
+{
+    std::vector<const char*> arguments;
+    const char* replay;
+    bool verify, list_replays;
+    const char* error;
+};
+
+} // namespace
+
+TEST(CommandLine, ReadsTheReplayOptions)
+{
+    const ReplayLineCase cases[] = {
+        {{"--replay", "last.sfr"}, "last.sfr", false, false, ""},
+        {{"--replay", "1", "--verify"}, "1", true, false, ""},
+        {{"--verify", "--replay", "--window"}, "--window", true, false, ""},  // the argument is the file, whatever it is
+        {{"--replays"}, "", false, true, ""},
+        {{"--replay"}, "", false, false, "--replay needs a replay file or the rank of a kept replay"},
+        {{"--replay", ""}, "", false, false, "--replay needs a replay file or the rank of a kept replay"},
+        {{"--verify"}, "", true, false, "--verify needs --replay FILE"},
+    };
+    for (const ReplayLineCase& c : cases) {
+        std::string shown;
+        for (const char* argument : c.arguments) shown += std::string(argument) + " ";
+        SCOPED_TRACE(shown);
+        const CommandLineTYPE line = Read(c.arguments);
+        EXPECT_EQ(line.replay, c.replay);
+        EXPECT_EQ(line.verify, c.verify);
+        EXPECT_EQ(line.list_replays, c.list_replays);
+        EXPECT_EQ(line.error, c.error);
+    }
+}
