@@ -6,7 +6,7 @@
 #include "gameplay/data_check.h"
 #include "gameplay/program.h"
 #include "platform/files/game_places.h"
-#include "platform/files/settings_file.h"
+#include "platform/files/settings_places.h"
 #include "platform/process/command_line.h"
 #include "platform/process/help_text.h"
 
@@ -18,7 +18,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (command_line.help) {
-        std::fputs(Help_Text(Find_Game_Places(Executable_Path()), Player_Settings_Path()).c_str(), stdout);
+        const GamePlacesTYPE places = Find_Game_Places(Executable_Path());
+        std::fputs(Help_Text(places, Find_Settings_Places(places)).c_str(), stdout);
         return 0;
     }
     if (command_line.version) {
