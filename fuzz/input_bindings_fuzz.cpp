@@ -2,7 +2,8 @@
 // [display] section and the lines no section takes. Whatever it holds, every action ends
 // with keys the library has and buttons it can report, and an action with a default is
 // never left without one; the display request is one the plan can take; the file is read
-// as the library's own config reader reads it, every name found on its line; and every
+// as the library's own config reader reads it, every name found on its line, and taken
+// over a system-wide file and under one as the library takes an override; and every
 // message names the file and shows no character a terminal would act on.
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/files/config_lines.h"
+#include "platform/files/settings.h"
 #include "platform/files/settings_sections.h"
 #include "platform/input/input_bindings.h"
 #include "platform/input/key_names.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-void Check_Bindings(const SettingsFileTYPE& settings, std::ostream& messages)
+void Check_Bindings(const SettingsTYPE& settings, std::ostream& messages)
 {
     const InputBindingsTYPE bindings = Read_Input_Bindings(settings, messages);
     const InputBindingsTYPE defaults = Default_Input_Bindings();
@@ -31,7 +33,7 @@ void Check_Bindings(const SettingsFileTYPE& settings, std::ostream& messages)
     }
 }
 
-void Check_Display(const SettingsFileTYPE& settings, std::ostream& messages)
+void Check_Display(const SettingsTYPE& settings, std::ostream& messages)
 {
     const DisplayRequestTYPE request = Read_Display_Settings(settings, messages);
     FUZZ_CHECK(request.scale >= 0 && request.scale <= MAX_SCALE);
@@ -60,11 +62,36 @@ void Check_Reading(const SettingsFileTYPE& settings, const std::string& text)
     }
 }
 
+// The other file of a pair: names in other cases, a '[' name, an empty value, a section
+// of its own and one before any header.
+const char* const OTHER_FILE = "other.cfg";
+const std::string OTHER_TEXT = "fire = x\n[Keys]\nFIRE = KEY_J\nleft = KEY_A\n[x = 1\nright =\n[Joystick]\nmenu = 9\n"
+                               "[display]\nmode = window\n";
+
+// The file over the other one (or under it: inputs of odd lengths) reads as the library
+// reads the one overriding the other, and the bindings and the display request keep to
+// their rules. One way round per input keeps the library's slow reader to one more pass.
+void Check_Layers(const std::string& text, std::ostream& messages)
+{
+    const bool first = text.size() % 2 == 0;
+    const SettingsTYPE settings(first ? std::vector<std::string>{"stratofire.cfg", OTHER_FILE}
+                                      : std::vector<std::string>{OTHER_FILE, "stratofire.cfg"});
+    for (const char* section : {KEYS_SECTION, JOYSTICK_SECTION, DISPLAY_SECTION}) {
+        std::vector<std::pair<std::string, std::string>> read;
+        for (const std::string& name : settings.Names_In(section)) read.emplace_back(name, settings.Get(section, name.c_str()));
+        FUZZ_CHECK(read == (first ? Library_Config_Section(OTHER_TEXT, section, &text)
+                                  : Library_Config_Section(text, section, &OTHER_TEXT)));
+    }
+    Check_Bindings(settings, messages);
+    Check_Display(settings, messages);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::Start(argc, argv);
+    fuzz::Write_Text(OTHER_FILE, OTHER_TEXT);
     return 0;
 }
 
@@ -77,10 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     Check_Bindings(settings, messages);
     Check_Display(settings, messages);
     // The library's reader loops for ever on text that is not UTF-8: only a loaded file goes to it.
-    if (settings.Loaded()) Check_Reading(settings, std::string(reinterpret_cast<const char*>(data), size));
+    if (settings.Loaded()) {
+        const std::string text(reinterpret_cast<const char*>(data), size);
+        Check_Reading(settings, text);
+        Check_Layers(text, messages);
+    }
     std::istringstream told(messages.str());
     for (std::string line; std::getline(told, line);) {
-        FUZZ_CHECK(line.rfind("stratofire: stratofire.cfg", 0) == 0);
+        FUZZ_CHECK(line.rfind("stratofire: stratofire.cfg", 0) == 0 ||
+                   line.rfind(std::string("stratofire: ") + OTHER_FILE, 0) == 0);
         FUZZ_CHECK(Shown_Text(line) == line);
     }
     return 0;

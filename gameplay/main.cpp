@@ -10,7 +10,7 @@
 #include "gameplay/replay_run.h"
 #include "platform/files/game_places.h"
 #include "platform/files/options_file.h"
-#include "platform/files/settings_file.h"
+#include "platform/files/settings_places.h"
 #include "platform/process/command_line.h"
 #include "platform/process/help_text.h"
 #include "platform/replay/replay_places.h"
@@ -23,7 +23,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (command_line.help) {
-        std::fputs(Help_Text(Find_Game_Places(Executable_Path()), Player_Settings_Path()).c_str(), stdout);
+        const GamePlacesTYPE places = Find_Game_Places(Executable_Path());
+        std::fputs(Help_Text(places, Find_Settings_Places(places)).c_str(), stdout);
         return 0;
     }
     if (command_line.version) {

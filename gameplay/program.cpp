@@ -12,7 +12,9 @@
 #include "gameplay/globals.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/files/settings_file.h"
+#include "platform/files/game_places.h"
+#include "platform/files/settings.h"
+#include "platform/files/settings_places.h"
 #include "platform/files/settings_sections.h"
 #include "platform/input/input_actions.h"
 #include "platform/input/joystick.h"
@@ -54,10 +56,11 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
         return 1;
     }
     // Read before the mode is set, so that what is wrong in it is named on the terminal.
-    const SettingsFileTYPE settings(Settings_File_Path());
-    if (!settings.Problem().empty())
-        std::fprintf(stderr, "stratofire: %s %s; the settings in it are left out\n", Shown_Text(settings.Path()).c_str(),
-                     settings.Problem().c_str());
+    const SettingsTYPE settings(Settings_Files_To_Read(Find_Settings_Places(Game_Places())));
+    for (const SettingsFileTYPE& file : settings.Files())
+        if (!file.Problem().empty())
+            std::fprintf(stderr, "stratofire: %s %s; the settings in it are left out\n", Shown_Text(file.Path()).c_str(),
+                         file.Problem().c_str());
     Tell_Lines_Outside_Sections(settings, std::cerr);
     Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
     planned = Plan_Display(desktop_width, desktop_height, command_line, Read_Display_Settings(settings, std::cerr));
@@ -66,7 +69,8 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
         return 2;
     }
     if (!planned.notice.empty())
-        std::fprintf(stderr, "stratofire: %s: %s\n", Shown_Text(settings.Path()).c_str(), planned.notice.c_str());
+        std::fprintf(stderr, "stratofire: %s: %s\n", settings.Place_Of(DISPLAY_SECTION, "scale").c_str(),
+                     planned.notice.c_str());
     return 0;
 }
 

@@ -2,16 +2,15 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/scores_lock.h"
+#include "platform/files/xdg_folders.h"
 #include "platform/process/shown_text.h"
 
 namespace fs = std::filesystem;
@@ -28,26 +27,10 @@ bool Is_Folder(const fs::path& path)
     return fs::is_directory(path, ignored);
 }
 
-// A folder the player's data folder can be taken from: the XDG rules accept absolute paths only.
-std::string Absolute_Env(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && value[0] == '/' ? value : "";
-}
-
 std::string Player_Data_Folder()
 {
-    std::string data_home = Absolute_Env("XDG_DATA_HOME");
-    if (data_home.empty()) {
-        std::string home = Absolute_Env("HOME");
-        if (home.empty()) {
-            const passwd* user = getpwuid(getuid());  // the usual stand-in for an unset HOME
-            if (!user || !user->pw_dir || user->pw_dir[0] != '/') return "";
-            home = user->pw_dir;
-        }
-        data_home = home + "/.local/share";
-    }
-    return data_home + "/stratofire";
+    const std::string data_home = Xdg_Data_Home();
+    return data_home.empty() ? "" : data_home + "/stratofire";
 }
 
 // Like create_directories, but every folder it makes is the player's alone (0700), as the
@@ -92,6 +75,11 @@ std::string Executable_Path()
     std::error_code error;
     fs::path path = fs::read_symlink("/proc/self/exe", error);
     return error ? "" : path.string();
+}
+
+const GamePlacesTYPE& Game_Places()
+{
+    return places;
 }
 
 const std::string& Scores_File()

@@ -27,6 +27,9 @@ GamePlacesTYPE Find_Game_Places(const std::string& executable);
 // The path of this process's executable, from the system.
 std::string Executable_Path();
 
+// This process's places, once entered; before that, the game's own folder.
+const GamePlacesTYPE& Game_Places();
+
 // The high-score file the front end reads and writes: "scores.dat" in the working
 // directory unless the places moved it.
 const std::string& Scores_File();

@@ -1,22 +1,12 @@
 #include "platform/files/settings_file.h"
 
-#include <cstdlib>
-
 #include "platform/files/regular_file.h"
 #include "platform/process/shown_text.h"
 
 namespace {
 
-const char* const SETTINGS_NAME = "stratofire.cfg";
 // A settings file is a few lines; anything bigger is not one.
 const std::size_t MAX_SETTINGS_BYTES = 64 * 1024;
-
-bool Exists(const std::string& path)
-{
-    FileKind kind;
-    std::string ignored;
-    return Read_Regular_File(path.c_str(), ignored, MAX_SETTINGS_BYTES, kind) || kind != FileKind::missing;
-}
 
 // UTF-8 as it stands today: at most four bytes a character, up to U+10FFFF, no
 // surrogates or overlong forms. The library's text routines take the older five- and
@@ -59,23 +49,6 @@ std::string Key_Of(const std::string& folded_section, const std::string& name)
 
 } // namespace
 
-std::string Player_Settings_Path()
-{
-    const char* config_home = std::getenv("XDG_CONFIG_HOME");
-    if (config_home && config_home[0] == '/') return std::string(config_home) + "/stratofire/" + SETTINGS_NAME;
-    const char* home = std::getenv("HOME");
-    if (home && home[0]) return std::string(home) + "/.config/stratofire/" + SETTINGS_NAME;
-    return "";
-}
-
-std::string Settings_File_Path()
-{
-    if (Exists(SETTINGS_NAME)) return SETTINGS_NAME;
-    std::string player = Player_Settings_Path();
-    if (!player.empty() && Exists(player)) return player;
-    return "";
-}
-
 SettingsFileTYPE::SettingsFileTYPE(const std::string& path) : myPath(path)
 {
     if (path.empty()) return;
@@ -116,10 +89,20 @@ const ConfigLineTYPE* SettingsFileTYPE::First_Line_Of(const char* section, const
     return found == myFirstLines.end() ? nullptr : &myLines[found->second];
 }
 
+const ConfigLineTYPE* SettingsFileTYPE::Line_Read(const char* section, const char* name) const
+{
+    return First_Line_Of(name[0] == '[' ? ANYWHERE : section, name);
+}
+
 std::string SettingsFileTYPE::Get(const char* section, const char* name) const
 {
-    const ConfigLineTYPE* line = First_Line_Of(name[0] == '[' ? ANYWHERE : section, name);
+    const ConfigLineTYPE* line = Line_Read(section, name);
     return line ? line->value : "";
+}
+
+bool SettingsFileTYPE::Sets(const char* section, const char* name) const
+{
+    return Line_Read(section, name) != nullptr;
 }
 
 bool SettingsFileTYPE::Has(const char* section, const char* name) const

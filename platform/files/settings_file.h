@@ -1,28 +1,16 @@
 #ifndef STRATOFIRE_PLATFORM_FILES_SETTINGS_FILE_H
 #define STRATOFIRE_PLATFORM_FILES_SETTINGS_FILE_H
 
-// The player's settings file "stratofire.cfg", in Allegro's config-file format
-// (`[section]` headers, `name = value` lines, `#` comment lines; a `#` after a value is
-// part of the value). Without one the game runs
-// exactly as it always has; every setting is an addition.
-//
-// Where it is read from: "stratofire.cfg" beside the game (the folder the game reads
-// its data from, its working directory), else the player's configuration folder,
-// $XDG_CONFIG_HOME/stratofire/ (by default ~/.config/stratofire/). The first one found
-// is the only one read, so a copy run from its own folder keeps to that folder.
+// A settings file "stratofire.cfg", in Allegro's config-file format (`[section]` headers,
+// `name = value` lines, `#` comment lines; a `#` after a value is part of the value).
+// Without one the game runs exactly as it always has; every setting is an addition. Where
+// the files are looked for is settings_places.h; how several count together, settings.h.
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/files/config_lines.h"
-
-// Where the player's configuration folder's settings file would be (it may not exist);
-// empty when neither XDG_CONFIG_HOME nor HOME is set.
-std::string Player_Settings_Path();
-
-// The settings file the game reads: the first existing one of the places above, or empty.
-std::string Settings_File_Path();
 
 class SettingsFileTYPE
 {
@@ -44,6 +32,8 @@ public:
     // empty value included).
     std::string Get(const char* section, const char* name) const;
     bool Has(const char* section, const char* name) const;
+    // Whether a line sets `name` for `section`, an empty value included: the line Get reads.
+    bool Sets(const char* section, const char* name) const;
 
     // The 1-based line of the file that sets `name` in `section` (the first one, since
     // that is the one Allegro reads), or 0; for messages about a bad value.
@@ -63,6 +53,8 @@ public:
 
 private:
     const ConfigLineTYPE* First_Line_Of(const char* section, const char* name) const;
+    // The line Get reads: a name that starts with '[' is looked up in the whole file, as the library does.
+    const ConfigLineTYPE* Line_Read(const char* section, const char* name) const;
 
     std::string myPath;
     std::string myProblem;

@@ -27,19 +27,22 @@ std::string All_Sections()
 
 } // namespace
 
-void Tell_Lines_Outside_Sections(const SettingsFileTYPE& settings, std::ostream& messages)
+void Tell_Lines_Outside_Sections(const SettingsTYPE& settings, std::ostream& messages)
 {
-    bool in_section = false;
-    for (const ConfigLineTYPE& line : settings.Lines()) {
-        const std::string place = "stratofire: " + settings.Place_Of_Line(line.line) + ": ";
-        if (line.header) {
-            in_section = true;
-            if (!Read_By_The_Game(line.name))
-                messages << place << "[" << Shown_Text(line.name) << "] is not a section of the game (" << All_Sections()
-                         << "); the lines in it are left out\n";
-        } else if (!in_section) {
-            messages << place << "\"" << Shown_Text(line.name) << "\" is before any section (" << All_Sections()
-                     << "); the line is left out\n";
+    // Each file on its own: a section opened in one file does not go on into the next.
+    for (const SettingsFileTYPE& file : settings.Files()) {
+        bool in_section = false;
+        for (const ConfigLineTYPE& line : file.Lines()) {
+            const std::string place = "stratofire: " + file.Place_Of_Line(line.line) + ": ";
+            if (line.header) {
+                in_section = true;
+                if (!Read_By_The_Game(line.name))
+                    messages << place << "[" << Shown_Text(line.name) << "] is not a section of the game ("
+                             << All_Sections() << "); the lines in it are left out\n";
+            } else if (!in_section) {
+                messages << place << "\"" << Shown_Text(line.name) << "\" is before any section (" << All_Sections()
+                         << "); the line is left out\n";
+            }
         }
     }
 }

@@ -114,7 +114,7 @@ std::string Buttons_Text(const std::vector<int>& buttons)
 class BindingsReader
 {
 public:
-    BindingsReader(const SettingsFileTYPE& settings, std::ostream& messages, InputBindingsTYPE& bindings)
+    BindingsReader(const SettingsTYPE& settings, std::ostream& messages, InputBindingsTYPE& bindings)
         : mySettings(settings), myMessages(messages), myBindings(bindings)
     {
     }
@@ -169,7 +169,7 @@ private:
         return myMessages << "stratofire: " << mySettings.Place_Of(section, name.c_str()) << ": ";
     }
 
-    const SettingsFileTYPE& mySettings;
+    const SettingsTYPE& mySettings;
     std::ostream& myMessages;
     InputBindingsTYPE& myBindings;
 };
@@ -191,7 +191,7 @@ InputBindingsTYPE Default_Input_Bindings()
     return bindings;
 }
 
-InputBindingsTYPE Read_Input_Bindings(const SettingsFileTYPE& settings, std::ostream& messages)
+InputBindingsTYPE Read_Input_Bindings(const SettingsTYPE& settings, std::ostream& messages)
 {
     InputBindingsTYPE bindings = Default_Input_Bindings();
     BindingsReader reader(settings, messages, bindings);

@@ -13,7 +13,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/files/settings_file.h"
+#include "platform/files/settings.h"
 
 // The actions of play, then choose and back of the menus; their names and default keys and
 // buttons are one table, in input_bindings.cpp, in this order.
@@ -44,6 +44,6 @@ constexpr const char* JOYSTICK_SECTION = "joystick";
 // The defaults with the [keys] and [joystick] sections of `settings` applied. An entry the
 // game cannot use (an unknown action or key name, a bad button number, an empty list) is
 // named on `messages` with the file and line it came from, and its action keeps its default.
-InputBindingsTYPE Read_Input_Bindings(const SettingsFileTYPE& settings, std::ostream& messages);
+InputBindingsTYPE Read_Input_Bindings(const SettingsTYPE& settings, std::ostream& messages);
 
 #endif

@@ -1,11 +1,33 @@
 #include "platform/process/help_text.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/process/command_line.h"
 #include "platform/process/shown_text.h"
 
-std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_settings)
+namespace {
+
+// Each settings file on a line of its own, absolute, and whether it is read.
+std::string Settings_Lines(const SettingsPlacesTYPE& settings)
+{
+    std::string text = settings.first_found_only
+                           ? "  reads its settings from the first of these that is there, and only from it:\n"
+                           : "  reads its settings from each of these that is there, a setting in an earlier one winning:\n";
+    const std::vector<std::string> read = Settings_Files_To_Read(settings);
+    for (const std::string& path : settings.files) {
+        std::error_code error;
+        const std::filesystem::path shown = std::filesystem::absolute(path, error);
+        const bool is_read = std::find(read.begin(), read.end(), path) != read.end();
+        text += "    " + Shown_Text(error ? path : shown.string()) +
+                (is_read ? " (read)\n" : Settings_File_There(path) ? " (there, not read)\n" : " (not there)\n");
+    }
+    return text + "    ([display] mode = window|fullscreen, scale = N|fit; [keys], [joystick]; the command line wins)\n";
+}
+
+} // namespace
+
+std::string Help_Text(const GamePlacesTYPE& places, const SettingsPlacesTYPE& settings)
 {
     std::error_code error;
     const std::string here = std::filesystem::current_path(error).string();
@@ -33,9 +55,7 @@ std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_se
             "  digits, Backspace and Enter; a Yes/No box takes Left and Right, Enter or Esc (no).\n\n"
             "Files:\n";
     text += "  reads its pictures, sounds and levels from " + data + "/\n";
-    text += "  reads its settings from " + data + "/stratofire.cfg";
-    if (!player_settings.empty()) text += ", else from " + Shown_Text(player_settings);
-    text += "\n    ([display] mode = window|fullscreen, scale = N|fit; [keys], [joystick]; the command line wins)\n";
+    text += Settings_Lines(settings);
     const std::string player_folder = places.installed ? Shown_Text(places.scores_folder) : data;
     if (places.installed && places.scores_folder.empty()) {
         text += "  keeps no high scores, options or replays: there is no folder for them\n";

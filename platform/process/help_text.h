@@ -4,11 +4,12 @@
 #include <string>
 
 #include "platform/files/game_places.h"
+#include "platform/files/settings_places.h"
 
 // What --help prints: the usage line, the options, the controls and the files the game
-// reads and writes where `places` put them; `player_settings` is the settings file of the
-// player's configuration folder (may be empty).
-std::string Help_Text(const GamePlacesTYPE& places, const std::string& player_settings);
+// reads and writes where `places` put them, the settings files in the order they count
+// and whether each is there.
+std::string Help_Text(const GamePlacesTYPE& places, const SettingsPlacesTYPE& settings);
 
 // What --version prints: "stratofire 1.0.0".
 std::string Version_Text();

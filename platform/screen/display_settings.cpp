@@ -18,14 +18,14 @@ bool Is_Setting(const std::string& name, const std::string& setting)
     return true;
 }
 
-std::ostream& Tell(const SettingsFileTYPE& settings, const char* name, std::ostream& messages)
+std::ostream& Tell(const SettingsTYPE& settings, const char* name, std::ostream& messages)
 {
     return messages << "stratofire: " << settings.Place_Of(SECTION, name) << ": ";
 }
 
 } // namespace
 
-DisplayRequestTYPE Read_Display_Settings(const SettingsFileTYPE& settings, std::ostream& messages)
+DisplayRequestTYPE Read_Display_Settings(const SettingsTYPE& settings, std::ostream& messages)
 {
     DisplayRequestTYPE request;
     for (const std::string& name : settings.Names_In(SECTION)) {

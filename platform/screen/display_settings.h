@@ -9,11 +9,11 @@
 
 #include <ostream>
 
-#include "platform/files/settings_file.h"
+#include "platform/files/settings.h"
 #include "platform/screen/display_plan.h"
 
 constexpr const char* DISPLAY_SECTION = "display";
 
-DisplayRequestTYPE Read_Display_Settings(const SettingsFileTYPE& settings, std::ostream& messages);
+DisplayRequestTYPE Read_Display_Settings(const SettingsTYPE& settings, std::ostream& messages);
 
 #endif

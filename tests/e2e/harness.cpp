@@ -138,8 +138,8 @@ ProcessOptions PlayedGame::Launch_Options(const GameLaunch& launch, const std::s
     options.argv.insert(options.argv.end(), launch.arguments.begin(), launch.arguments.end());
     options.working_dir = launch.folder.empty() ? game_folder_ : launch.folder;
     // The player's own settings and scores, wherever the environment would point the game,
-    // stay out: an empty XDG_DATA_HOME counts as unset.
-    options.env = {{"XDG_CONFIG_HOME", home_ + "/.config"}, {"XDG_DATA_HOME", ""}};
+    // stay out: an empty XDG_DATA_HOME counts as unset. So do the machine's system-wide settings.
+    options.env = {{"XDG_CONFIG_HOME", home_ + "/.config"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_DIRS", scratch_ + "/xdg"}};
     for (const auto& [name, value] : launch.env) options.env[name] = value;
     options.env["DISPLAY"] = display_->Name();
     options.env["HOME"] = home_;

@@ -126,6 +126,36 @@ TEST_F(InstalledGame, AScoresFolderThatCannotBeMadeIsNamed)
     }
 }
 
+// Installed, the player's settings file is read, then the system-wide one for what the
+// player's does not set; a file in the installed data folder is not read at all. Each bad
+// line is named with its own file and line.
+TEST_F(InstalledGame, ReadsThePlayersThenTheSystemsSettingsAndNotTheDataFolders)
+{
+    const std::string prefix = Scratch_Folder() + "/prefix";
+    ASSERT_NO_FATAL_FAILURE(Install(prefix));
+    const std::string data_file = prefix + "/share/games/stratofire/stratofire.cfg";
+    const std::string player_file = Home_Folder() + "/.config/stratofire/stratofire.cfg";
+    const std::string system_file = Scratch_Folder() + "/system/stratofire/stratofire.cfg";
+    for (const std::string& file : {player_file, system_file}) fs::create_directories(fs::path(file).parent_path());
+    Write_File(data_file, "[keys]\nfire = KEY_DATA\n");
+    Write_File(player_file, "[keys]\nfire = KEY_PLAYER\n");
+    Write_File(system_file, "[keys]\nfire = KEY_SYSTEM\n\n[joystick]\nmenu = start\n");
+    GameLaunch launch;
+    launch.executable = prefix + "/games/stratofire";
+    launch.folder = Scratch_Folder();
+    launch.env["XDG_CONFIG_DIRS"] = Scratch_Folder() + "/system";
+    Start_Game(launch);
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    const std::string said = Game_Output();
+    EXPECT_NE(said.find("stratofire: " + player_file + ":2: unknown key name \"KEY_PLAYER\" for fire"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("stratofire: " + system_file + ":5: \"start\" is not a joystick button number"), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("KEY_SYSTEM"), std::string::npos) << said;
+    EXPECT_EQ(said.find("KEY_DATA"), std::string::npos) << said;
+    Game().Kill();
+}
+
 // A second copy on the same scores file is turned away; once the first is killed, the
 // system has let go of its lock and a new copy starts as usual.
 TEST_F(InstalledGame, ASecondCopyOnTheSameScoresIsTurnedAway)

@@ -264,7 +264,7 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
         // Outside text reaches the terminal with nothing it would act on.
         {{"--x\033]0;X\007\033[2J"}, 2, {"unknown option \"--x?]0;X??[2J\"", "usage: stratofire"}},
         {{"--scale", "\xc2\x9b" "2J\xe2\x80\xae"}, 2, {"not \"?2J?\""}},
-        {{"--help"}, 0, {"else from /x?]0;X?/stratofire/stratofire.cfg"}, {{"XDG_CONFIG_HOME", "/x\033]0;X\007"}}},
+        {{"--help"}, 0, {"    /x?]0;X?/stratofire/stratofire.cfg (not there)\n"}, {{"XDG_CONFIG_HOME", "/x\033]0;X\007"}}},
     };
     int run = 0;
     for (const Case& c : cases) {

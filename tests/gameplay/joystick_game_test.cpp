@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/game_loop.h"
+#include "platform/files/game_places.h"
+#include "platform/files/settings_places.h"
 #include "platform/input/input_actions.h"
+#include "platform/input/input_bindings.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stand_in_joystick.h"
 
@@ -252,7 +255,8 @@ protected:
     {
         folder_->Write_Text("stratofire.cfg", text);
         std::ostringstream messages;
-        Use_Input_Bindings(Read_Input_Bindings(SettingsFileTYPE(Settings_File_Path()), messages));
+        const SettingsTYPE settings(Settings_Files_To_Read(Find_Settings_Places(Game_Places())));
+        Use_Input_Bindings(Read_Input_Bindings(settings, messages));
         return messages.str();
     }
 };

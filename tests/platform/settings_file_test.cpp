@@ -1,11 +1,8 @@
-// The settings file: where it is found, how it is read, and outside files that are not
+// A settings file: how it is read, how two count together, and outside files that are not
 // files at all.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/files/regular_file.h"
+#include "platform/files/settings.h"
 #include "platform/files/settings_file.h"
 #include "platform/files/settings_sections.h"
 #include "platform/input/input_bindings.h"
@@ -25,8 +23,7 @@
 
 namespace {
 
-// Runs the test in a scratch folder of its own with HOME and XDG_CONFIG_HOME under
-// control, restoring all three afterwards.
+// Runs the test in a scratch folder of its own, going back afterwards.
 class SettingsPlace : public ::testing::Test
 {
 protected:
@@ -34,36 +31,13 @@ protected:
     {
         Start_Headless_Allegro();
         folder = Scratch_Path(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder + "/home/.config/stratofire");
         std::filesystem::create_directories(folder + "/game");
         ASSERT_EQ(chdir((folder + "/game").c_str()), 0);
-        setenv("HOME", (folder + "/home").c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
     }
 
-    KeptPlaceTYPE kept{"HOME", "XDG_CONFIG_HOME"};
+    KeptPlaceTYPE kept{};
     std::string folder;
 };
-
-TEST_F(SettingsPlace, BesideTheGameWinsOverThePlayersFolder)
-{
-    EXPECT_EQ(Settings_File_Path(), "");
-    const std::string player = folder + "/home/.config/stratofire/stratofire.cfg";
-    EXPECT_EQ(Player_Settings_Path(), player);
-    Write_File(player, "[display]\nscale = 2\n");
-    EXPECT_EQ(Settings_File_Path(), player);
-    Write_File("stratofire.cfg", "[display]\nscale = 1\n");
-    EXPECT_EQ(Settings_File_Path(), "stratofire.cfg");
-    EXPECT_EQ(SettingsFileTYPE(Settings_File_Path()).Get("display", "scale"), "1");
-}
-
-TEST_F(SettingsPlace, XdgConfigHomeNamesThePlayersFolderWhenAbsolute)
-{
-    setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
-    EXPECT_EQ(Player_Settings_Path(), "/somewhere/config/stratofire/stratofire.cfg");
-    setenv("XDG_CONFIG_HOME", "relative/config", 1);  // the XDG rules ignore relative ones
-    EXPECT_EQ(Player_Settings_Path(), folder + "/home/.config/stratofire/stratofire.cfg");
-}
 
 TEST_F(SettingsPlace, AFifoIsNeitherOpenedNorWaitedFor)
 {
@@ -91,7 +65,7 @@ TEST_F(SettingsPlace, ValuesAreReadBySectionWithTheirLines)
           "[keys]\n"
           "fire = KEY_SPACE KEY_LCONTROL\n"
           "fire = KEY_ALT\n");
-    SettingsFileTYPE settings(Settings_File_Path());
+    SettingsFileTYPE settings("stratofire.cfg");
     ASSERT_TRUE(settings.Loaded());
     EXPECT_EQ(settings.Get("display", "scale"), "3");
     EXPECT_TRUE(settings.Has("keys", "fire"));
@@ -109,7 +83,7 @@ TEST_F(SettingsPlace, TextThatIsNotUtf8IsRefusedWithoutHanging)
 {
     // The library's config reader loops for ever on the old six-byte form.
     Write_File("stratofire.cfg", "[keys]\nfire = KEY_A \xfd\xbd\xbd\xbd\xbd\xbd\n");
-    SettingsFileTYPE six_bytes(Settings_File_Path());
+    SettingsFileTYPE six_bytes("stratofire.cfg");
     EXPECT_FALSE(six_bytes.Loaded());
     EXPECT_EQ(six_bytes.Problem(), "is not valid UTF-8 text");
     EXPECT_EQ(six_bytes.Get("keys", "fire"), "");
@@ -120,7 +94,7 @@ TEST_F(SettingsPlace, TextThatIsNotUtf8IsRefusedWithoutHanging)
     }
     // UTF-8 text as it should be is read, a comment with accents and all.
     Write_File("stratofire.cfg", "# r\xc3\xa9glages \xe2\x82\xac \xf0\x9f\x8e\xae\n[keys]\nfire = KEY_SPACE\n");
-    SettingsFileTYPE accents(Settings_File_Path());
+    SettingsFileTYPE accents("stratofire.cfg");
     EXPECT_TRUE(accents.Loaded());
     EXPECT_EQ(accents.Problem(), "");
     EXPECT_EQ(accents.Get("keys", "fire"), "KEY_SPACE");
@@ -131,11 +105,10 @@ TEST_F(SettingsPlace, TextThatIsNotUtf8IsRefusedWithoutHanging)
 
 TEST_F(SettingsPlace, ThePathInMessagesIsShownSafely)
 {
-    setenv("XDG_CONFIG_HOME", (folder + "/x\033]0;X\007\xe2\x80\xae").c_str(), 1);
-    const std::string player = Player_Settings_Path();
+    const std::string player = folder + "/x\033]0;X\007\xe2\x80\xae/stratofire/stratofire.cfg";
     std::filesystem::create_directories(std::filesystem::path(player).parent_path());
     Write_File(player, "[keys]\nfier = KEY_A\n");
-    SettingsFileTYPE settings(Settings_File_Path());
+    SettingsFileTYPE settings(player);
     ASSERT_TRUE(settings.Loaded());
     EXPECT_EQ(settings.Place_Of("keys", "fier"), folder + "/x?]0;X??" "/stratofire/stratofire.cfg:2");
     EXPECT_EQ(settings.Place_Of("keys", "fire"), folder + "/x?]0;X??" "/stratofire/stratofire.cfg");
@@ -151,11 +124,10 @@ SettingsFileTYPE Settings_Of(const std::string& name, const std::string& text)
     return SettingsFileTYPE(path);
 }
 
-// The file is read in one pass of its own; what it reads is what the library reads, on
-// everything the format allows.
-TEST(SettingsReading, NamesAndValuesAreTheLibrarysOwn)
+// Texts on everything the format allows.
+const std::vector<std::string>& Texts()
 {
-    const std::string texts[] = {
+    static const std::vector<std::string> texts = {
         "fire = root\n[Keys]\n  fire  =  a b  \nFIRE = second\nleft=x#y\n# comment = 1\n[joystick]\nfire\n= nameless\n"
         "up ==  = z\n[ keys ]\nfire = spaced\n[keys\nfire = open\n[display] junk\nmode=window\n",
         "[keys]\na=1\na=2\nb\nb=3\nc=\nc=4\nA=5\n",
@@ -173,17 +145,51 @@ TEST(SettingsReading, NamesAndValuesAreTheLibrarysOwn)
         "[x = root\n[keys]\n[ 6\n[display]\n[ 3\n[x = 2\n",
         "",
     };
+    return texts;
+}
+
+// The names of `section` and the value of each, as `settings` gives them.
+std::vector<std::pair<std::string, std::string>> Section_Of(const SettingsTYPE& settings, const char* section)
+{
+    std::vector<std::pair<std::string, std::string>> read;
+    for (const std::string& name : settings.Names_In(section)) read.emplace_back(name, settings.Get(section, name.c_str()));
+    return read;
+}
+
+const char* const SECTIONS[] = {"keys", "joystick", "display", "KEYS", "k"};
+
+// The file is read in one pass of its own; what it reads is what the library reads, on
+// everything the format allows.
+TEST(SettingsReading, NamesAndValuesAreTheLibrarysOwn)
+{
     int number = 0;
-    for (const std::string& text : texts) {
+    for (const std::string& text : Texts()) {
         SCOPED_TRACE("text " + std::to_string(number));
         const SettingsFileTYPE settings = Settings_Of("reading" + std::to_string(number++) + ".cfg", text);
         ASSERT_TRUE(settings.Loaded());
-        for (const char* section : {"keys", "joystick", "display", "KEYS", "k"}) {
+        for (const char* section : SECTIONS) {
             SCOPED_TRACE(section);
-            std::vector<std::pair<std::string, std::string>> read;
-            for (const std::string& name : settings.Names_In(section))
-                read.emplace_back(name, settings.Get(section, name.c_str()));
-            EXPECT_EQ(read, Library_Config_Section(text, section));
+            EXPECT_EQ(Section_Of(settings, section), Library_Config_Section(text, section));
+        }
+    }
+}
+
+// Two files count together as the library takes one overriding the other: each text over
+// each other one, names in any case, '[' names looked up in the whole file, empty values.
+TEST(SettingsReading, TwoFilesCountAsTheLibraryTakesAnOverride)
+{
+    Start_Headless_Allegro();
+    const std::vector<std::string>& texts = Texts();
+    for (std::size_t over = 0; over < texts.size(); ++over) {
+        for (std::size_t under = 0; under < texts.size(); ++under) {
+            SCOPED_TRACE("text " + std::to_string(over) + " over text " + std::to_string(under));
+            Write_File(Scratch_Path("over.cfg"), texts[over]);
+            Write_File(Scratch_Path("under.cfg"), texts[under]);
+            const SettingsTYPE settings(std::vector<std::string>{Scratch_Path("over.cfg"), Scratch_Path("under.cfg")});
+            for (const char* section : SECTIONS) {
+                SCOPED_TRACE(section);
+                EXPECT_EQ(Section_Of(settings, section), Library_Config_Section(texts[under], section, &texts[over]));
+            }
         }
     }
 }

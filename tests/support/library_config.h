@@ -12,12 +12,16 @@
 #include <utility>
 #include <vector>
 
+// With `over`, that text overrides `text` as the library's override_config_data makes it,
+// as the player's settings file does the system-wide one.
 inline std::vector<std::pair<std::string, std::string>> Library_Config_Section(const std::string& text,
-                                                                               const char* section)
+                                                                               const char* section,
+                                                                               const std::string* over = nullptr)
 {
     std::vector<std::pair<std::string, std::string>> entries;
     push_config_state();
     set_config_data(text.data(), static_cast<int>(text.size()));
+    if (over) override_config_data(over->data(), static_cast<int>(over->size()));
     const char** names = nullptr;
     const int count = list_config_entries(section, &names);
     for (int i = 0; i < count; ++i) {
@@ -28,6 +32,7 @@ inline std::vector<std::pair<std::string, std::string>> Library_Config_Section(c
         entries.emplace_back(names[i], value ? value : "");
     }
     free_config_entries(&names);
+    if (over) override_config_file(nullptr);  // the override is not part of the pushed state
     pop_config_state();
     return entries;
 }
