@@ -7,7 +7,7 @@
 #include "gameplay/data_check.h"
 #include "gameplay/globals.h"
 #include "gameplay/program.h"
-#include "gameplay/replay_run.h"
+#include "gameplay/replay_commands.h"
 #include "platform/files/game_places.h"
 #include "platform/files/options_file.h"
 #include "platform/files/settings_places.h"

@@ -2,16 +2,15 @@
 #define STRATOFIRE_GAMEPLAY_REPLAY_RUN_H
 
 // A recorded game played again through the game's own loop: its moves and ticks come
-// from the replay (platform/replay/replay_player.h), everything else runs as in play.
-// Watched on the screen at the game's speed (Right held: four times as fast; Space
-// pauses; Esc ends it), or checked without a screen as fast as the machine goes.
+// from the replay (platform/replay/replay_player.h), everything else runs as in play; and
+// what it gave, told against the recording. gameplay/replay_commands.h watches or checks
+// one from the command line.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "platform/replay/replay_format.h"
-#include "platform/screen/display_plan.h"
 
 // What playing a replay back gave.
 struct ReplayOutcomeTYPE
@@ -39,16 +38,13 @@ bool Replay_Matches(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome);
 // recording (score S', ...)" naming what the recording holds where it differs.
 std::string Replay_Verdict(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome);
 
+// "score S, level L, lives N, frames F" of the game played back.
+std::string Replay_Outcome_Text(const ReplayOutcomeTYPE& outcome);
+// What the recording holds where the game played back differs from it: "score S', frames F'".
+std::string Replay_Differences(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome);
+
 // Empty when the replay was recorded with this game's levels and pictures (`level_names`
 // loaded); otherwise why it cannot be played.
 std::string Replay_Data_Problem(const ReplayTYPE& replay);
-
-// The whole of --replay FILE|RANK [--verify]: the file read (a relative FILE taken from
-// the working directory the program started in) and checked, then played back; the exit
-// status (0 matches, 1 differs or cannot start, 2 refused).
-int Run_Replay_Command(const std::string& file_or_rank, bool verify, const DisplayRequestTYPE& display);
-
-// --replays: the kept replays with rank, name, score, level and date; the exit status.
-int List_Kept_Replays_Command();
 
 #endif
