@@ -268,28 +268,27 @@ bool PlayedGame::Type_And_Enter(const std::string& text, int x, int y,
     return Hold_Key("Return", closed);
 }
 
+std::array<SpriteMatch, 3> PlayedGame::Match_Menu(const Screenshot& shot, int item)
+{
+    const Rect pointer = Pointer_Area();
+    return {Match_Sprite(shot, menu_bank_.images.at(item), menu_bank_.palette, layout::MENU_PICTURE_X,
+                         layout::MENU_PICTURE_Y, pointer),
+            Match_Sprite(shot, menu_bank_.images.at(5), menu_bank_.palette, layout::MENU_SECOND_X,
+                         layout::MENU_SECOND_Y, pointer),
+            Match_Sprite(shot, menu_bank_.images.at(6), menu_bank_.palette, layout::MENU_BRIEFING_X,
+                         layout::MENU_BRIEFING_Y, pointer)};
+}
+
 bool PlayedGame::Menu_Shows(const Screenshot& shot, int item)
 {
-    Rect pointer = Pointer_Area();
-    SpriteMatch picture = Match_Sprite(shot, menu_bank_.images.at(item), menu_bank_.palette,
-                                       layout::MENU_PICTURE_X, layout::MENU_PICTURE_Y, pointer);
-    SpriteMatch second = Match_Sprite(shot, menu_bank_.images.at(5), menu_bank_.palette, layout::MENU_SECOND_X,
-                                      layout::MENU_SECOND_Y, pointer);
-    SpriteMatch briefing = Match_Sprite(shot, menu_bank_.images.at(6), menu_bank_.palette, layout::MENU_BRIEFING_X,
-                                        layout::MENU_BRIEFING_Y, pointer);
+    const auto [picture, second, briefing] = Match_Menu(shot, item);
     return picture.compared > 0 && picture.matching == picture.compared && second.matching == second.compared &&
            briefing.matching == briefing.compared;
 }
 
 std::string PlayedGame::Describe_Menu(const Screenshot& shot, int item)
 {
-    Rect pointer = Pointer_Area();
-    SpriteMatch picture = Match_Sprite(shot, menu_bank_.images.at(item), menu_bank_.palette,
-                                       layout::MENU_PICTURE_X, layout::MENU_PICTURE_Y, pointer);
-    SpriteMatch second = Match_Sprite(shot, menu_bank_.images.at(5), menu_bank_.palette, layout::MENU_SECOND_X,
-                                      layout::MENU_SECOND_Y, pointer);
-    SpriteMatch briefing = Match_Sprite(shot, menu_bank_.images.at(6), menu_bank_.palette, layout::MENU_BRIEFING_X,
-                                        layout::MENU_BRIEFING_Y, pointer);
+    const auto [picture, second, briefing] = Match_Menu(shot, item);
     return "menu image " + std::to_string(item) + " at (70, 0): " + std::to_string(picture.matching) + " of " +
            std::to_string(picture.compared) + " pixels as drawn" + Describe_Rect(picture.differing) + "; image 5 at (325, 335): " +
            std::to_string(second.matching) + " of " + std::to_string(second.compared) + Describe_Rect(second.differing) +
@@ -353,4 +352,44 @@ void PlayedGame::Save_Screenshot(const Screenshot& shot, const std::string& name
     if (!folder || !*folder) return;
     fs::create_directories(folder);
     shot.Save_Png(std::string(folder) + "/" + name);
+}
+
+void PlayedGame::Use_Levels(const std::string& stem, const std::string& level)
+{
+    std::string names = "6\n";
+    for (int i = 1; i <= 6; ++i) {
+        const std::string name = "levels/" + stem + std::to_string(i) + ".dat";
+        Write_File(game_folder_ + "/" + name, level);
+        names += name + "\n";
+    }
+    Write_File(game_folder_ + "/levels/level_names.dat", names);
+}
+
+void PlayedGame::Use_Deadly_Levels()
+{
+    std::string level = "40\n";
+    for (int i = 0; i < 40; ++i) level += "3 0\n";
+    Use_Levels("deadly", level);
+}
+
+void PlayedGame::Click_And_Answer_Yes(int x, int y, const std::string& question)
+{
+    ASSERT_TRUE(Click(x, y, [&](const Screenshot& shot) { return Confirm_Shows(shot, question); }))
+        << "no \"" << question << "\" box";
+    ASSERT_TRUE(Click(layout::YES_X + 12, layout::BOX_LINE_Y + 4, [&](const Screenshot& shot) { return !Box_Shows(shot, question); }))
+        << "a click on \"Yes\" left the box up";
+}
+
+void PlayedGame::Set_Volume_From_The_Menu(bool music, const std::string& value)
+{
+    const int value_y = music ? 280 : 250;
+    auto shown = [&](const Screenshot& shot) { return Shows_Alone(shot, 320, value_y, value); };
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
+    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
+        << "no options screen";
+    ASSERT_NO_FATAL_FAILURE(music ? Enter_Volume(layout::MUSIC_BUTTON_Y, "Music Volume", value)
+                                  : Enter_Volume(layout::SOUND_BUTTON_Y, "Sound Effects Volume", value));
+    ASSERT_TRUE(Wait_For(shown, 5000ms)) << "the volume typed is not shown";
+    ASSERT_TRUE(Click(layout::BUTTON_X, layout::OPTIONS_LEAVE_Y, [&](const Screenshot& shot) { return !shown(shot); }));
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
 }

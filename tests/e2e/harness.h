@@ -5,6 +5,7 @@
 // a private X server, the real executable started there with its audio routed into a
 // WAV file, and the moves of a player (mouse, keys) with waits that poll the screen.
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -73,6 +74,14 @@ protected:
     // The scratch copy of the game folder: tests may write scores.dat and levels there.
     const std::string& Game_Folder() const { return game_folder_; }
     std::string Scores_File() const { return game_folder_ + "/scores.dat"; }
+    // The game's six levels replaced by six copies of `level`, "levels/<stem>1.dat" to 6.
+    void Use_Levels(const std::string& stem, const std::string& level);
+    // Six levels without enemies: each is won at once and the next follows its banner, so
+    // nothing but the player moves the plane, makes a sound or changes the info bar.
+    void Use_Quiet_Levels() { Use_Levels("quiet", "0\n"); }
+    // Six levels of forty destroyers: their torpedoes take 40 health a hit and they ram the
+    // plane, so a game is soon over.
+    void Use_Deadly_Levels();
 
     // Starts the game in `folder` (the scratch game folder by default). `exit_checked`:
     // the test will wait for the program to end by itself and check its status.
@@ -98,6 +107,9 @@ protected:
     // A click as a hand makes it: the pointer goes there, the button is held until the
     // screen shows that the game took it (`taken`), then let go; pressed again if missed.
     bool Click(int x, int y, const std::function<bool(const Screenshot&)>& taken, Millis deadline = 10000ms);
+    // Clicks the button at (x, y) until the Yes/No box asking `question` shows, then Yes
+    // until the box goes.
+    void Click_And_Answer_Yes(int x, int y, const std::string& question);
     void Pause_Between_Presses();
     bool Press_Until(const std::function<void(bool)>& press, const std::function<bool(const Screenshot&)>& taken,
                      Millis deadline);
@@ -115,6 +127,9 @@ protected:
     void Choose_Menu_Item(int item);
     // On the options screen: opens a volume's number prompt and answers it.
     void Enter_Volume(int button_y, const std::string& title, const std::string& answer);
+    // From the menu: the options screen, the sound effects' (or with `music`, the music's)
+    // volume set to `value` and seen there, and back to the menu by the screen's button.
+    void Set_Volume_From_The_Menu(bool music, const std::string& value);
 
     std::string Describe_Menu(const Screenshot& shot, int item);
     bool Wait_For_Menu(int item = 0, Millis deadline = 20000ms);
@@ -138,6 +153,10 @@ protected:
     ImageBank menu_bank_;
 
 private:
+    // The menu's three pictures compared with the screen: the item picture, the controls
+    // card and the briefing, the pointer left out.
+    std::array<SpriteMatch, 3> Match_Menu(const Screenshot& shot, int item);
+
     std::string scratch_, game_folder_, home_;
     std::unique_ptr<ChildProcess> game_;
     std::unique_ptr<Screenshot> last_;

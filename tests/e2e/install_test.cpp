@@ -31,12 +31,7 @@ protected:
         ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
         ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0) << "\n" << Game_Output();
         ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(3));
-        ASSERT_TRUE(Click(BUTTON_X, RESET_BUTTON_Y, [&](const Screenshot& shot) {
-            return Confirm_Shows(shot, "Reset scores?");
-        })) << "no \"Reset scores?\" box";
-        ASSERT_TRUE(Click(YES_X + 12, BOX_LINE_Y + 4, [&](const Screenshot& shot) {
-            return !Box_Shows(shot, "Reset scores?");
-        })) << "a click on \"Yes\" left the box up";
+        ASSERT_NO_FATAL_FAILURE(Click_And_Answer_Yes(BUTTON_X, RESET_BUTTON_Y, "Reset scores?"));
         ASSERT_TRUE(Click(BUTTON_X, SCORES_LEAVE_Y, [&](const Screenshot& shot) { return Menu_Shows(shot, 0); },
                           20000ms))
             << "the leave button did not lead back to the menu";

@@ -10,22 +10,8 @@ namespace {
 
 const int PLANE_X = 287, PLANE_Y = 380;   // where a new game puts the plane
 const int SHOT_DX = 17, SHOT_DY = 5;      // where a shot starts, from the plane's corner
-const int MUSIC_VALUE_X = 320, MUSIC_VALUE_Y = 280;
 
-class BoundKeys : public PlayedGame {
-protected:
-    // Six levels without enemies: nothing but the player's fire makes a sound in play.
-    void Use_Quiet_Levels()
-    {
-        std::string names = "6\n";
-        for (int i = 1; i <= 6; ++i) {
-            std::string name = "levels/quiet" + std::to_string(i) + ".dat";
-            Write_File(Game_Folder() + "/" + name, "0\n");
-            names += name + "\n";
-        }
-        Write_File(Game_Folder() + "/levels/level_names.dat", names);
-    }
-};
+using BoundKeys = PlayedGame;
 
 } // namespace
 
@@ -41,15 +27,7 @@ TEST_F(BoundKeys, FireBoundToSpaceShootsWithItsSound)
     ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
 
     // The music off first, so that the sound in play is the game's effects alone.
-    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
-    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
-        << "no options screen";
-    ASSERT_NO_FATAL_FAILURE(Enter_Volume(MUSIC_BUTTON_Y, "Music Volume", "0"));
-    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Alone(shot, MUSIC_VALUE_X, MUSIC_VALUE_Y, "0"); },
-                         5000ms));
-    ASSERT_TRUE(Click(BUTTON_X, OPTIONS_LEAVE_Y,
-                      [&](const Screenshot& shot) { return !Shows_Alone(shot, MUSIC_VALUE_X, MUSIC_VALUE_Y, "0"); }));
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Set_Volume_From_The_Menu(true, "0"));
 
     ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
     ASSERT_TRUE(Wait_For(

@@ -21,19 +21,6 @@ const Rect INFO_BAR{0, INFO_Y, 640, 8};
 const Field SCORE{"Score:", 45, 101}, LIVES{"Lives:", 200, 256}, HEALTH{"Health:", 330, 394},
     WEAPON{"Weapon:", 485, 549};
 
-// Six levels of destroyers: their torpedoes take 40 health a hit and they ram the plane.
-void Write_Deadly_Levels(const std::string& game_folder)
-{
-    std::string level = "40\n";
-    for (int i = 0; i < 40; ++i) level += "3 0\n";
-    std::string names = "6\n";
-    for (int i = 1; i <= 6; ++i) {
-        std::string name = "levels/deadly" + std::to_string(i) + ".dat";
-        Write_File(game_folder + "/" + name, level);
-        names += name + "\n";
-    }
-    Write_File(game_folder + "/levels/level_names.dat", names);
-}
 
 class Play : public PlayedGame {
 protected:
@@ -50,7 +37,7 @@ protected:
     // `exit_checked` as for Start_Game.
     void Start_Deadly_Game(const ScoreTable& table, bool exit_checked = false)
     {
-        Write_Deadly_Levels(Game_Folder());
+        Use_Deadly_Levels();
         Write_File(Scores_File(), Scores_Text(table));
         Start_Game("", exit_checked);
         ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
@@ -88,19 +75,6 @@ protected:
         for (const Sprite& image : plane_bank_.images)
             if (Find_Exact(shot, image, Game_Palette(), corners, INFO_BAR).fraction == 1.0) return true;
         return false;
-    }
-
-    // Six levels without enemies: each is won at once and the next follows its banner, so
-    // nothing but the player's keys moves the plane or changes the info bar for a while.
-    void Use_Quiet_Levels()
-    {
-        std::string names = "6\n";
-        for (int i = 1; i <= 6; ++i) {
-            std::string name = "levels/quiet" + std::to_string(i) + ".dat";
-            Write_File(Game_Folder() + "/" + name, "0\n");
-            names += name + "\n";
-        }
-        Write_File(Game_Folder() + "/levels/level_names.dat", names);
     }
 
     // Pixels in the stars' colour with no neighbour of that colour: single stars, not text.
@@ -230,13 +204,7 @@ TEST_F(Play, EscLeavesForTheMenuAndPlayResumesTheSameGameWithoutCountDownOrMusic
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
     ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
-    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
-    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
-        << "no options screen";
-    ASSERT_NO_FATAL_FAILURE(Enter_Volume(SOUND_BUTTON_Y, "Sound Effects Volume", "0"));
-    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "0"); }, 5000ms));
-    ASSERT_TRUE(Click(BUTTON_X, OPTIONS_LEAVE_Y, [&](const Screenshot& shot) { return !Shows_Text(shot, 320, 250, "0"); }));
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Set_Volume_From_The_Menu(false, "0"));
 
     ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, WEAPON, "laser"); }, 20000ms))

@@ -113,6 +113,42 @@ protected:
         EXPECT_TRUE(status->exited && status->code == 0) << status->Describe() << "\n" << Game_Output();
     }
 
+    // Starts the game as it would start on this screen and sees the menu come up as the
+    // plain 640x480 picture (saved as `screenshot` when screenshots are asked for).
+    void Start_And_See_The_Plain_Menu(const char* screenshot)
+    {
+        Start_With({});
+        ASSERT_TRUE(Wait_For_Window(20000ms)) << "no " << WIDTH << "x" << HEIGHT << " game window\n" << Game_Output();
+        ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+        EXPECT_EQ(display_->Capture_Fault(), "");
+        Save_Screenshot(display_->Capture_Screen(), screenshot);
+        EXPECT_TRUE(Same_Picture(Last(), Reference_Menu()));
+    }
+
+    // Play from the menu until the info bar shows, then Esc back to the menu.
+    void Play_Then_Esc(const char* screenshot = nullptr)
+    {
+        ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+        ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, INFO_WEAPON_X, INFO_Y, "laser"); },
+                             20000ms))
+            << "no play after the count-down";
+        EXPECT_EQ(display_->Capture_Fault(), "");
+        if (screenshot) Save_Screenshot(display_->Capture_Screen(), screenshot);
+        ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return Menu_Shows(shot, 1); }))
+            << "Esc did not bring the menu back";
+    }
+
+    // Options from the menu, left again by its button without a change.
+    void Open_And_Leave_The_Options()
+    {
+        ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
+        ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
+            << "no options screen";
+        EXPECT_EQ(display_->Capture_Fault(), "");
+        ASSERT_TRUE(Click(BUTTON_X, OPTIONS_LEAVE_Y, [](const Screenshot& shot) { return !Shows_Text(shot, 320, 250, "200"); }));
+        ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    }
+
     void Quit_By_Mouse()
     {
         Move_Mouse(ITEM_X, ITEM_Y[4]);
@@ -144,21 +180,8 @@ protected:
 TEST_F(Screen1920x1080, FullScreenAt2xShowsThePlainPictureAndPlaysARoundByMouse)
 {
     View(2);
-    Start_With({});
-    ASSERT_TRUE(Wait_For_Window(20000ms)) << "no 1920x1080 game window\n" << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
-    EXPECT_EQ(display_->Capture_Fault(), "");
-    Save_Screenshot(display_->Capture_Screen(), "screenshot-menu-2x.png");
-    const Screenshot scaled = Last();
-    EXPECT_TRUE(Same_Picture(scaled, Reference_Menu()));
-
-    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
-    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, INFO_WEAPON_X, INFO_Y, "laser"); },
-                         20000ms))
-        << "no play after the count-down";
-    EXPECT_EQ(display_->Capture_Fault(), "");
-    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return Menu_Shows(shot, 1); }))
-        << "Esc did not bring the menu back";
+    ASSERT_NO_FATAL_FAILURE(Start_And_See_The_Plain_Menu("screenshot-menu-2x.png"));
+    ASSERT_NO_FATAL_FAILURE(Play_Then_Esc());
 
     ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
     ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
@@ -182,20 +205,8 @@ TEST_F(Screen1920x1080, FullScreenAt2xShowsThePlainPictureAndPlaysARoundByMouse)
 TEST_F(Screen2560x1600, FullScreenAt3xShowsThePlainPictureAndTakesClicks)
 {
     View(3);
-    Start_With({});
-    ASSERT_TRUE(Wait_For_Window(20000ms)) << "no 2560x1600 game window\n" << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
-    EXPECT_EQ(display_->Capture_Fault(), "");
-    Save_Screenshot(display_->Capture_Screen(), "screenshot-menu-3x.png");
-    const Screenshot scaled = Last();
-    EXPECT_TRUE(Same_Picture(scaled, Reference_Menu()));
-
-    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
-    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
-        << "no options screen";
-    EXPECT_EQ(display_->Capture_Fault(), "");
-    ASSERT_TRUE(Click(BUTTON_X, OPTIONS_LEAVE_Y, [](const Screenshot& shot) { return !Shows_Text(shot, 320, 250, "200"); }));
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Start_And_See_The_Plain_Menu("screenshot-menu-3x.png"));
+    ASSERT_NO_FATAL_FAILURE(Open_And_Leave_The_Options());
     ASSERT_NO_FATAL_FAILURE(Quit_By_Mouse());
 }
 
@@ -205,29 +216,9 @@ TEST_F(Screen2560x1600, FullScreenAt3xShowsThePlainPictureAndTakesClicks)
 TEST_F(Screen1366x768, FullScreenFitsThePictureAt1024x768AndTakesClicks)
 {
     View_Fit(1024, 768);
-    Start_With({});
-    ASSERT_TRUE(Wait_For_Window(20000ms)) << "no 1366x768 game window\n" << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
-    EXPECT_EQ(display_->Capture_Fault(), "");
-    Save_Screenshot(display_->Capture_Screen(), "screenshot-menu-fit.png");
-    const Screenshot fitted = Last();
-    EXPECT_TRUE(Same_Picture(fitted, Reference_Menu()));
-
-    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
-    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, INFO_WEAPON_X, INFO_Y, "laser"); },
-                         20000ms))
-        << "no play after the count-down";
-    EXPECT_EQ(display_->Capture_Fault(), "");
-    Save_Screenshot(display_->Capture_Screen(), "play-fit.png");
-    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return Menu_Shows(shot, 1); }))
-        << "Esc did not bring the menu back";
-
-    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
-    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
-        << "no options screen";
-    EXPECT_EQ(display_->Capture_Fault(), "");
-    ASSERT_TRUE(Click(BUTTON_X, OPTIONS_LEAVE_Y, [](const Screenshot& shot) { return !Shows_Text(shot, 320, 250, "200"); }));
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Start_And_See_The_Plain_Menu("screenshot-menu-fit.png"));
+    ASSERT_NO_FATAL_FAILURE(Play_Then_Esc("play-fit.png"));
+    ASSERT_NO_FATAL_FAILURE(Open_And_Leave_The_Options());
     ASSERT_NO_FATAL_FAILURE(Quit_By_Mouse());
 }
 

@@ -95,12 +95,7 @@ TEST_F(Screens, OptionsTakeVolumesAskAgainAboveTheRangeAndRestoreDefaults)
     EXPECT_TRUE(Wait_For([&](const Screenshot& shot) { return Values_Shown(shot, "42", "7"); }, 5000ms))
         << Values_Read(Last());
 
-    ASSERT_TRUE(Click(BUTTON_X, DEFAULTS_BUTTON_Y, [&](const Screenshot& shot) {
-        return Confirm_Shows(shot, "Set defaults?");
-    })) << "no \"Set defaults?\" box";
-    ASSERT_TRUE(Click(YES_X + 12, BOX_LINE_Y + 4, [&](const Screenshot& shot) {
-        return !Box_Shows(shot, "Set defaults?");
-    })) << "a click on \"Yes\" left the box up";
+    ASSERT_NO_FATAL_FAILURE(Click_And_Answer_Yes(BUTTON_X, DEFAULTS_BUTTON_Y, "Set defaults?"));
     EXPECT_TRUE(Wait_For([&](const Screenshot& shot) { return Values_Shown(shot, "200", "255"); }, 5000ms))
         << Values_Read(Last());
 
@@ -122,12 +117,7 @@ TEST_F(Screens, HighScoresShowTheTableAndResetItWhenLeft)
         return Screen_Shows(shot, scores_bank_, 0, 3) && Table_Shows(shot, table);
     }, 15000ms)) << Table_Shows(Last(), table).message();
 
-    ASSERT_TRUE(Click(BUTTON_X, RESET_BUTTON_Y, [&](const Screenshot& shot) {
-        return Confirm_Shows(shot, "Reset scores?");
-    })) << "no \"Reset scores?\" box";
-    ASSERT_TRUE(Click(YES_X + 12, BOX_LINE_Y + 4, [&](const Screenshot& shot) {
-        return !Box_Shows(shot, "Reset scores?");
-    })) << "a click on \"Yes\" left the box up";
+    ASSERT_NO_FATAL_FAILURE(Click_And_Answer_Yes(BUTTON_X, RESET_BUTTON_Y, "Reset scores?"));
     const ScoreTable reset(10, {"anonymous", 0});
     EXPECT_TRUE(Wait_For([&](const Screenshot& shot) { return Table_Shows(shot, reset); }, 5000ms))
         << Table_Shows(Last(), reset).message();

@@ -127,15 +127,7 @@ TEST_F(WithoutMouse, KeyboardRoundEndsWithStatusZeroAndTheScoresIntact)
 // scores and Quit, through the library's joystick driver.
 TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
 {
-    // Six levels of destroyers: the game is soon over.
-    std::string level = "40\n";
-    for (int i = 0; i < 40; ++i) level += "3 0\n";
-    std::string names = "6\n";
-    for (int i = 1; i <= 6; ++i) {
-        Write_File(Game_Folder() + "/levels/deadly" + std::to_string(i) + ".dat", level);
-        names += "levels/deadly" + std::to_string(i) + ".dat\n";
-    }
-    Write_File(Game_Folder() + "/levels/level_names.dat", names);
+    Use_Deadly_Levels();
     Write_File(Scores_File(), Scores_Text(TABLE));
 
     GameLaunch launch;
@@ -181,12 +173,7 @@ TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
 // A fires, RB steps the weapon, Start leaves for the menu.
 TEST_F(WithoutMouse, PadPlaysThroughTheLibrarysJoystickDriver)
 {
-    std::string names = "6\n";
-    for (int i = 1; i <= 6; ++i) {
-        Write_File(Game_Folder() + "/levels/quiet" + std::to_string(i) + ".dat", "0\n");
-        names += "levels/quiet" + std::to_string(i) + ".dat\n";
-    }
-    Write_File(Game_Folder() + "/levels/level_names.dat", names);
+    Use_Quiet_Levels();
     const ImageBank plane_bank = Load_Bank(Game_Folder(), "images/plane.dat");
     const Sprite laser_shot = Load_Bank(Game_Folder(), "images/bullets.dat").images.at(0);
     const Rect info_bar{0, INFO_Y, 640, 8};
