@@ -16,9 +16,11 @@
 #include "platform/input/joystick.h"
 #include "platform/process/close_button.h"
 #include "platform/process/library_signals.h"
+#include "platform/process/start_refusal.h"
 #include "platform/process/x_connection.h"
 #include "platform/screen/display.h"
 #include "platform/screen/display_settings.h"
+#include "platform/screen/window_identity.h"
 
 bool Program_Init()
 {
@@ -29,8 +31,9 @@ int Program_Start(const DisplayRequestTYPE& command_line)
 {
     End_Quietly_When_The_Display_Goes();
     const LaunchSignalsTYPE launch_signals;
+    Name_Library_Window();
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
-        std::fputs(Library_Start_Failure(allegro_error).c_str(), stderr);
+        Refuse_Start(Library_Start_Failure(allegro_error));
         return 1;
     }
     launch_signals.Settle_After_Library_Start();
@@ -45,18 +48,19 @@ int Program_Start(const DisplayRequestTYPE& command_line)
     const DisplayPlanTYPE plan =
         Plan_Display(desktop_width, desktop_height, command_line, Read_Display_Settings(settings, std::cerr));
     if (!plan.refusal.empty()) {
-        std::fprintf(stderr, "stratofire: %s\n", plan.refusal.c_str());
+        Refuse_Start("stratofire: " + plan.refusal + "\n");
         return 2;
     }
     if (!plan.notice.empty()) std::fprintf(stderr, "stratofire: %s: %s\n", settings.Path().c_str(), plan.notice.c_str());
     if (!Display_Start(plan, desktop_width, desktop_height)) return 1;
+    Mark_Library_Window();
     Close_Button_Start(Game_Shutdown);
     install_keyboard();
     buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!buffer || !menu_buffer) {
         set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-        std::fprintf(stderr, "stratofire: not enough memory for the game's drawing surfaces\n");
+        Refuse_Start("stratofire: not enough memory for the game's drawing surfaces\n");
         return 1;
     }
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "");

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/files/scores_lock.h"
+#include "platform/process/start_refusal.h"
 
 namespace fs = std::filesystem;
 
@@ -117,9 +118,12 @@ bool Enter_Game_Places()
     }
     const std::string lock_folder = places.installed ? places.scores_folder : ".";
     if (Lock_Scores_Folder(lock_folder) == ScoresLock::held_elsewhere) {
-        std::fprintf(stderr, "stratofire: Stratofire is already running with the high scores in %s; "
-                             "only one copy can play at a time\n",
-                     places.installed ? places.scores_folder.c_str() : "this folder");
+        // The folder in full: in a window, "this folder" would say nothing.
+        std::error_code error;
+        const std::string scores_folder = places.installed ? places.scores_folder : fs::current_path(error).string();
+        Refuse_Start("stratofire: Stratofire is already running with the high scores in " +
+                     (scores_folder.empty() ? std::string("this folder") : scores_folder) +
+                     "; only one copy can play at a time\n");
         return false;
     }
     return true;

@@ -33,7 +33,8 @@ const std::string& Scores_File();
 
 // Finds the places of this process, moves into the data folder, makes the scores folder
 // if it is missing and takes the scores lock. Says on stderr what stands in the way.
-// False only when another copy of the game holds the scores: the caller ends with status 1.
+// False only when another copy of the game holds the scores, which is said in a message
+// window as well (Refuse_Start): the caller ends with status 1.
 bool Enter_Game_Places();
 
 #endif

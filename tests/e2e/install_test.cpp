@@ -128,19 +128,24 @@ TEST_F(InstalledGame, AScoresFolderThatCannotBeMadeIsNamed)
 }
 
 // A second copy on the same scores file is turned away; once the first is killed, the
-// system has let go of its lock and a new copy starts as usual.
+// system has let go of its lock and a new copy starts as usual. The second copy has no
+// display: it says why on the terminal alone and ends at once (with a display it shows a
+// window, which the desktop tests close).
 TEST_F(InstalledGame, ASecondCopyOnTheSameScoresIsTurnedAway)
 {
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
     ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
 
-    ChildProcess second(Launch_Options(GameLaunch{}, "second.log"));
+    ProcessOptions without_display = Launch_Options(GameLaunch{}, "second.log");
+    without_display.env["DISPLAY"] = ":nowhere";
+    ChildProcess second(without_display);
     std::optional<ExitStatus> status = second.WaitForExit(Scaled(20000ms));
     ASSERT_TRUE(status.has_value()) << "the second copy did not end by itself";
     EXPECT_TRUE(status->exited && status->code == 1) << status->Describe();
-    const std::string said = Read_File(Scratch_Folder() + "/second.log");
-    EXPECT_NE(said.find("Stratofire is already running"), std::string::npos) << said;
+    EXPECT_EQ(Read_File(Scratch_Folder() + "/second.log"), "stratofire: Stratofire is already running with the high "
+                                                           "scores in " + Game_Folder() +
+                                                               "; only one copy can play at a time\n");
 
     // The first plays on: its menu still answers the pointer.
     Move_Mouse(ITEM_X, ITEM_Y[1]);

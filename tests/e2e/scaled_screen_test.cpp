@@ -187,29 +187,45 @@ TEST_F(Screen2560x1600, WindowHasTheLargestComfortableSizeAndItsCloseButtonQuits
 }
 
 // The options that end at once: --help, --version, a bad option, a scale that does not fit.
+// Mistyped options are said on the terminal they were typed on; a scale the screen cannot
+// take (which the settings file can ask for too) is said in a window as well, and the
+// program ends once it is closed.
 TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
 {
     struct Case {
         std::vector<std::string> arguments;
         int status;
         std::vector<std::string> said;
+        bool window;
     };
     const Case cases[] = {
         {{"--help"}, 0, {"usage: stratofire", "--window", "--scale N", "Ctrl", "reads its pictures, sounds and levels from",
-                         "stratofire.cfg", "scores.dat"}},
-        {{"--version"}, 0, {"stratofire 1."}},
-        {{"--zoom"}, 2, {"unknown option \"--zoom\"", "usage: stratofire"}},
-        {{"--scale", "x"}, 2, {"--scale needs a whole number", "usage: stratofire"}},
-        {{"--scale", "3"}, 2, {"--scale 3 does not fit a full screen of 1920x1080 desktop; the largest that fits is 2"}},
-        {{"--window", "--scale", "3"}, 2, {"--scale 3 does not fit a window on a 1920x1080 desktop"}},
+                         "stratofire.cfg", "scores.dat"}, false},
+        {{"--version"}, 0, {"stratofire 1."}, false},
+        {{"--zoom"}, 2, {"unknown option \"--zoom\"", "usage: stratofire"}, false},
+        {{"--scale", "x"}, 2, {"--scale needs a whole number", "usage: stratofire"}, false},
+        {{"--scale", "3"}, 2, {"--scale 3 does not fit a full screen of 1920x1080 desktop; the largest that fits is 2"},
+         true},
+        {{"--window", "--scale", "3"}, 2, {"--scale 3 does not fit a window on a 1920x1080 desktop"}, true},
     };
     int run = 0;
+    bool window_saved = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
         GameLaunch launch;
         launch.arguments = c.arguments;
         ProcessOptions options = Launch_Options(launch, "options-" + std::to_string(++run) + ".log");
-        const ExitStatus status = Run_To_End(options, Scaled(20000ms));
+        ChildProcess copy(options);
+        if (c.window) {
+            ASSERT_NE(Wait_For_Message_Window(copy, 20000ms), 0u) << Read_File(options.output_file);
+            if (!window_saved) Save_Screenshot(display_->Capture_Screen(), "refusal-scale.png");
+            window_saved = true;
+            display_->Key("Return", true);
+            display_->Key("Return", false);
+        }
+        const std::optional<ExitStatus> ended = copy.WaitForExit(Scaled(20000ms));
+        ASSERT_TRUE(ended.has_value()) << "still running";
+        const ExitStatus status = *ended;
         const std::string output = Read_File(options.output_file);
         EXPECT_TRUE(status.exited && status.code == c.status) << status.Describe() << "\n" << output;
         for (const std::string& words : c.said) EXPECT_NE(output.find(words), std::string::npos) << output;
