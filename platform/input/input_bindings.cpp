@@ -8,13 +8,45 @@
 
 namespace {
 
-const char* const ACTION_NAMES[NUM_ACTIONS] = {"fire",    "left",    "right",  "up",   "down",        "laser",
-                                               "minigun", "plasma",  "torpedo", "menu", "next_weapon", "previous_weapon"};
+// Every action of play, in the order of ActionEnum: its name in the settings file, its
+// default keys and its default buttons. The buttons follow the kernel's order for an
+// Xbox-style pad: A, B, X, Y, LB, RB, Back, Start.
+struct ActionRowTYPE
+{
+    const char* name;
+    std::vector<int> keys;
+    std::vector<int> buttons;
+};
+
+// Built on first use: the bindings of play are made from it while globals are set up.
+const std::array<ActionRowTYPE, NUM_ACTIONS>& Action_Table()
+{
+    static const std::array<ActionRowTYPE, NUM_ACTIONS> table = {{
+        {"fire", {KEY_LCONTROL, KEY_RCONTROL, KEY_SPACE}, {0}},
+        {"left", {KEY_LEFT}, {}},
+        {"right", {KEY_RIGHT}, {}},
+        {"up", {KEY_UP}, {}},
+        {"down", {KEY_DOWN}, {}},
+        {"laser", {KEY_1}, {}},
+        {"minigun", {KEY_2}, {}},
+        {"plasma", {KEY_3}, {}},
+        {"torpedo", {KEY_4}, {}},
+        {"menu", {KEY_ESC}, {7}},
+        {"next_weapon", {}, {5}},
+        {"previous_weapon", {}, {4}},
+    }};
+    return table;
+}
+
+const char* Name_Of(int action)
+{
+    return Action_Table()[static_cast<std::size_t>(action)].name;
+}
 
 int Action_Index(const std::string& name)
 {
     for (int i = 0; i < NUM_ACTIONS; ++i) {
-        const std::string action = ACTION_NAMES[i];
+        const std::string action = Name_Of(i);
         if (name.size() != action.size()) continue;
         bool same = true;
         for (std::size_t c = 0; c < name.size() && same; ++c)
@@ -27,7 +59,7 @@ int Action_Index(const std::string& name)
 std::string All_Action_Names()
 {
     std::string names;
-    for (const char* name : ACTION_NAMES) names += std::string(names.empty() ? "" : ", ") + name;
+    for (const ActionRowTYPE& row : Action_Table()) names += std::string(names.empty() ? "" : ", ") + row.name;
     return names;
 }
 
@@ -112,15 +144,15 @@ public:
                 given.push_back(code);
             }
             if (!bad.empty() && keys) {
-                Tell(section, name) << "unknown key name \"" << Shown_Setting(bad) << "\" for " << ACTION_NAMES[action] << " in ["
-                                    << section << "]; " << ACTION_NAMES[action] << " keeps " << kept << "\n";
+                Tell(section, name) << "unknown key name \"" << Shown_Setting(bad) << "\" for " << Name_Of(action) << " in ["
+                                    << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
             } else if (!bad.empty()) {
                 Tell(section, name) << "\"" << Shown_Setting(bad) << "\" is not a joystick button number (0 to "
-                                    << MAX_JOYSTICK_BUTTONS - 1 << ") for " << ACTION_NAMES[action] << " in ["
-                                    << section << "]; " << ACTION_NAMES[action] << " keeps " << kept << "\n";
+                                    << MAX_JOYSTICK_BUTTONS - 1 << ") for " << Name_Of(action) << " in ["
+                                    << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
             } else if (given.empty()) {
-                Tell(section, name) << "no " << (keys ? "key" : "button") << " given for " << ACTION_NAMES[action]
-                                    << " in [" << section << "]; " << ACTION_NAMES[action] << " keeps " << kept
+                Tell(section, name) << "no " << (keys ? "key" : "button") << " given for " << Name_Of(action)
+                                    << " in [" << section << "]; " << Name_Of(action) << " keeps " << kept
                                     << "\n";
             } else {
                 bound = given;
@@ -143,30 +175,16 @@ private:
 
 const char* Action_Name(ActionEnum action)
 {
-    return ACTION_NAMES[static_cast<int>(action)];
+    return Name_Of(static_cast<int>(action));
 }
 
 InputBindingsTYPE Default_Input_Bindings()
 {
     InputBindingsTYPE bindings;
-    auto keys = [&bindings](ActionEnum action, std::vector<int> scancodes) {
-        bindings.keys[static_cast<int>(action)] = std::move(scancodes);
-    };
-    keys(ActionEnum::fire, {KEY_LCONTROL, KEY_RCONTROL, KEY_SPACE});
-    keys(ActionEnum::left, {KEY_LEFT});
-    keys(ActionEnum::right, {KEY_RIGHT});
-    keys(ActionEnum::up, {KEY_UP});
-    keys(ActionEnum::down, {KEY_DOWN});
-    keys(ActionEnum::laser, {KEY_1});
-    keys(ActionEnum::minigun, {KEY_2});
-    keys(ActionEnum::plasma, {KEY_3});
-    keys(ActionEnum::torpedo, {KEY_4});
-    keys(ActionEnum::menu, {KEY_ESC});
-    // The kernel's order for an Xbox-style pad: A, B, X, Y, LB, RB, Back, Start.
-    bindings.buttons[static_cast<int>(ActionEnum::fire)] = {0};
-    bindings.buttons[static_cast<int>(ActionEnum::previous_weapon)] = {4};
-    bindings.buttons[static_cast<int>(ActionEnum::next_weapon)] = {5};
-    bindings.buttons[static_cast<int>(ActionEnum::menu)] = {7};
+    for (int i = 0; i < NUM_ACTIONS; ++i) {
+        bindings.keys[i] = Action_Table()[i].keys;
+        bindings.buttons[i] = Action_Table()[i].buttons;
+    }
     return bindings;
 }
 

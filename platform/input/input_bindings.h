@@ -14,11 +14,13 @@
 
 #include "platform/files/settings_file.h"
 
+// The actions of play; their names and default keys and buttons are one table, in
+// input_bindings.cpp, in this order.
 enum class ActionEnum
 {
     fire, left, right, up, down, laser, minigun, plasma, torpedo, menu, next_weapon, previous_weapon
 };
-constexpr int NUM_ACTIONS = 12;
+constexpr int NUM_ACTIONS = static_cast<int>(ActionEnum::previous_weapon) + 1;
 
 // The action's name in the settings file: "fire", "next_weapon".
 const char* Action_Name(ActionEnum action);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/text_files.h"
+
 struct ProcessOptions {
     std::vector<std::string> argv;             // argv[0] is the program's path
     std::string working_dir;                   // empty: the test's own
@@ -57,8 +59,5 @@ std::chrono::milliseconds Scaled(std::chrono::milliseconds base);
 
 // The full path of a program found on PATH.
 std::string Find_Program(const std::string& name);
-
-std::string Read_File(const std::string& path);
-void Write_File(const std::string& path, const std::string& content);
 
 #endif

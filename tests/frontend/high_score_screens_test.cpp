@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "front_end_data.h"
+#include "tests/support/front_end_data.h"
 #include "frontend/high_score_screens.h"
-#include "screen_text.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/scores_not_saved.h"
 
 namespace {
 
@@ -72,25 +73,25 @@ TEST_F(HighScoreTest, WritesTheFileOnLeavingOnlyAfterAConfirmedReset)
     // Not in the order the game writes, LF line ends: an untouched file keeps every byte.
     const std::string original = "ace 300\nbob 200\ncat 100\n";
     for (const Case& c : cases) {
-        Write_Text("scores.dat", original);
+        Write_File("scores.dat", original);
         ScriptedPlayer::Release_All();
         std::string during_visit;
         ScriptedPlayer player;
         if (c.reset) Reset(player, c.yes);
-        player.Idle(1).Then([&during_visit] { during_visit = Read_Text("scores.dat"); });
+        player.Idle(1).Then([&during_visit] { during_visit = Read_File("scores.dat"); });
         if (c.by_esc) player.Press(KEY_ESC);
         else Leave_By_Button(player);
         player.Start();
         Display_High_Scores();
         EXPECT_EQ(player.Passes(), player.Steps()) << c.what;
         EXPECT_EQ(during_visit, original) << c.what;
-        EXPECT_EQ(Read_Text("scores.dat"), c.reset && c.yes ? Default_Scores() : original) << c.what;
+        EXPECT_EQ(Read_File("scores.dat"), c.reset && c.yes ? Default_Scores() : original) << c.what;
     }
 }
 
 TEST_F(HighScoreTest, AResetTableIsShownWithoutCharactersOfTheOldOne)
 {
-    Write_Text("scores.dat", Table_Of("abcdefghij", 123456789));
+    Write_File("scores.dat", Table_Of("abcdefghij", 123456789));
     bool old_shown = false, new_shown = false;
     ScriptedPlayer player;
     player.Idle(1).Then([&] {
@@ -115,21 +116,21 @@ TEST_F(HighScoreTest, AResetTableIsShownWithoutCharactersOfTheOldOne)
 
 TEST_F(HighScoreTest, AnEscThatAnswersTheBoxDoesNotAlsoLeaveTheScreen)
 {
-    Write_Text("scores.dat", Table_Of("ace", 50));
+    Write_File("scores.dat", Table_Of("ace", 50));
     ScriptedPlayer player;
     player.Idle(1).Click(RESET_X, RESET_Y).Idle(1).Press(KEY_ESC).Idle(5).Release(KEY_ESC).Idle(1);
     Leave_By_Button(player);
     player.Start();
     Display_High_Scores();
     EXPECT_EQ(player.Passes(), player.Steps());
-    EXPECT_EQ(Read_Text("scores.dat"), Table_Of("ace", 50));
+    EXPECT_EQ(Read_File("scores.dat"), Table_Of("ace", 50));
 }
 
 // A folder in the file's place: the scores cannot be written there.
 void Block_The_Scores_File()
 {
     std::filesystem::create_directory("scores.dat");
-    FrontEndData::Write_Text("scores.dat/keep", "x");
+    Write_File("scores.dat/keep", "x");
 }
 
 TEST_F(HighScoreTest, TellsThePlayerWhenTheResetCannotBeSaved)
@@ -149,7 +150,7 @@ TEST_F(HighScoreTest, TellsThePlayerWhenTheResetCannotBeSaved)
 
 TEST_F(HighScoreTest, EntryReturnsAtOnceForAScoreBelowTheTable)
 {
-    Write_Text("scores.dat", Table_Of("ace", 100));
+    Write_File("scores.dat", Table_Of("ace", 100));
     plane_object.SetScore(99);
     clear_to_color(screen, 9);
     ScriptedPlayer player;
@@ -157,7 +158,7 @@ TEST_F(HighScoreTest, EntryReturnsAtOnceForAScoreBelowTheTable)
     Get_High_Score();
     EXPECT_EQ(player.Passes(), 0);
     EXPECT_EQ(getpixel(screen, 320, 240), 0);
-    EXPECT_EQ(Read_Text("scores.dat"), Table_Of("ace", 100));
+    EXPECT_EQ(Read_File("scores.dat"), Table_Of("ace", 100));
 }
 
 TEST_F(HighScoreTest, EntryStoresTheNamedScoreAndShowsTheTable)
@@ -176,7 +177,7 @@ TEST_F(HighScoreTest, EntryStoresTheNamedScoreAndShowsTheTable)
         {"length limit", false, "abcdefghijkl", 150, "abcdefghij 150\r\n"},
     };
     for (const Case& c : cases) {
-        Write_Text("scores.dat", Table_Of("ace", 100));
+        Write_File("scores.dat", Table_Of("ace", 100));
         ScriptedPlayer::Release_All();
         if (c.enter_held_from_game_over) key[KEY_ENTER] = 1;
         plane_object.SetScore(c.score);
@@ -192,7 +193,7 @@ TEST_F(HighScoreTest, EntryStoresTheNamedScoreAndShowsTheTable)
         Get_High_Score();
         EXPECT_EQ(player.Passes(), player.Steps()) << c.what;
         EXPECT_TRUE(table_shown) << c.what;
-        std::string stored = Read_Text("scores.dat");
+        std::string stored = Read_File("scores.dat");
         EXPECT_EQ(stored.substr(0, std::string(c.first_line).size()), c.first_line) << c.what;
         EXPECT_EQ(stored.substr(stored.size() - 9), "ace 100\r\n") << c.what;
     }
@@ -201,16 +202,7 @@ TEST_F(HighScoreTest, EntryStoresTheNamedScoreAndShowsTheTable)
 TEST_F(HighScoreTest, EntryTellsThePlayerWhenTheScoreCannotBeSaved)
 {
     Block_The_Scores_File();
-    plane_object.SetScore(10);
-    bool notice_shown = false;
-    ScriptedPlayer player;
-    player.Idle(1).Type(KEY_A, 'a').Press(KEY_ENTER).Release(KEY_ENTER);
-    player.Then([&] { notice_shown = Shows_Text(screen, "Scores not saved!", 320 - 68, 210); });
-    player.Press(KEY_ENTER).Release(KEY_ENTER).Idle(1).Press(KEY_ESC);
-    player.Start();
-    Get_High_Score();
-    EXPECT_EQ(player.Passes(), player.Steps());
-    EXPECT_TRUE(notice_shown);
+    EXPECT_TRUE(Entry_Says_Scores_Not_Saved());
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "front_end_data.h"
+#include "tests/support/front_end_data.h"
 #include "frontend/main_menu.h"
 
 namespace {
@@ -127,7 +127,7 @@ TEST_F(MainMenuTest, RunsTheHighScoreEntryOnlyAfterAFinishedGameWithAPlaceInTheT
     };
     for (const GameCase& c : cases) {
         const std::string table = Score_Lines(std::vector<std::pair<std::string, int>>(10, {"pilot", 100}));
-        Write_Text("scores.dat", table);
+        Write_File("scores.dat", table);
         games_played = 0;
         game_left_with_esc = c.left_with_esc;
         game_score = c.score;
@@ -147,7 +147,7 @@ TEST_F(MainMenuTest, RunsTheHighScoreEntryOnlyAfterAFinishedGameWithAPlaceInTheT
 
         EXPECT_EQ(games_played, 1) << c.what;
         EXPECT_EQ(player.Passes(), player.Steps()) << c.what;
-        std::string stored = Read_Text("scores.dat");
+        std::string stored = Read_File("scores.dat");
         if (c.entry_expected) EXPECT_EQ(stored.substr(0, 9), "ace 100\r\n") << c.what;
         else EXPECT_EQ(stored, table) << c.what;
     }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "front_end_data.h"
+#include "tests/support/front_end_data.h"
 #include "frontend/options_screen.h"
-#include "screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 

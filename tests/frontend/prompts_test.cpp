@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frontend/prompts.h"
-#include "screen_text.h"
-#include "scripted_player.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/scripted_player.h"
 #include "tests/support/headless_allegro.h"
 
 namespace {

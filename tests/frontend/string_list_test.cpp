@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "frontend/string_list.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
-std::string Write_File(const std::string& name, const std::string& content)
+std::string Strings_File(const std::string& name, const std::string& content)
 {
-    std::string path = ::testing::TempDir() + "stratofire_strings_" + name;
-    std::ofstream out(path, std::ios::binary);
-    out << content;
+    const std::string path = ::testing::TempDir() + "stratofire_strings_" + name;
+    Write_File(path, content);
     return path;
 }
 
@@ -49,7 +49,7 @@ TEST(LoadStrings, ReadsTheCountedWords)
         {"zero", "0\na b\n", {}},
         {"count only", "2", {"", ""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Load(Write_File(c.name, c.content)), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(Load(Strings_File(c.name, c.content)), c.expected) << c.name;
 }
 
 TEST(LoadStrings, GivesAnEmptyListForAFileWithoutAUsableCount)
@@ -63,7 +63,7 @@ TEST(LoadStrings, GivesAnEmptyListForAFileWithoutAUsableCount)
         // Every missing entry is made empty: two thousand million of them took all memory.
         {"absurd count", "2000000000 a b"}, {"one above the limit", "1000001 a"},
     };
-    for (const Case& c : cases) EXPECT_TRUE(Load(Write_File(c.name, c.content)).empty()) << c.name;
+    for (const Case& c : cases) EXPECT_TRUE(Load(Strings_File(c.name, c.content)).empty()) << c.name;
     EXPECT_TRUE(Load(::testing::TempDir() + "stratofire_strings_no_such_file").empty());
 }
 
@@ -71,13 +71,13 @@ TEST(LoadStrings, ReadsManyAndLongEntries)
 {
     std::string content = "1000\n";
     for (int i = 0; i < 1000; ++i) content += "level" + std::to_string(i) + ".dat\n";
-    std::vector<std::string> entries = Load(Write_File("many", content));
+    std::vector<std::string> entries = Load(Strings_File("many", content));
     ASSERT_EQ(entries.size(), 1000u);
     EXPECT_EQ(entries.front(), "level0.dat");
     EXPECT_EQ(entries.back(), "level999.dat");
 
     std::string word(1023, 'w');
-    EXPECT_EQ(Load(Write_File("long word", "2 " + word + " x")), (std::vector<std::string>{word, "x"}));
+    EXPECT_EQ(Load(Strings_File("long word", "2 " + word + " x")), (std::vector<std::string>{word, "x"}));
 }
 
 } // namespace

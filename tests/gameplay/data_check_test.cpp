@@ -7,29 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/data_check.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-class DataCheck : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Start_Headless_Allegro();
-        old_dir_ = std::filesystem::current_path();
-        folder_ = std::make_unique<GameFolder>();
-        std::filesystem::current_path(folder_->Path(""));
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(old_dir_);
-        folder_.reset();
-    }
-
-    std::unique_ptr<GameFolder> folder_;
-    std::filesystem::path old_dir_;
-};
+using DataCheck = GameFolderTest;
 
 bool Contains(const std::string& text, const std::string& part)
 {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/info_bar.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "gameplay/game_loop.h"
 #include "platform/input/input_actions.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/stand_in_joystick.h"
 
 namespace {

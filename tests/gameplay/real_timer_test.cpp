@@ -26,7 +26,7 @@
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/input/input_seam.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 

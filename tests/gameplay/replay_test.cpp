@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/game_loop.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 

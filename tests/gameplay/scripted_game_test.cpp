@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/game_loop.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/heap_in_use.h"
 
 namespace {

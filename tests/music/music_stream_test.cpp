@@ -15,6 +15,8 @@
 #include "music/music_stream.h"
 #include "tests/support/headless_allegro.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/music_file.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
@@ -29,31 +31,17 @@ Bytes Pattern(size_t n)
     return data;
 }
 
-void Put_Int32(Bytes& out, int value)
-{
-    auto v = static_cast<unsigned>(value);
-    for (int k = 0; k < 4; ++k) out.push_back(static_cast<unsigned char>(v >> (8 * k)));
-}
-
 Bytes Header(int len, int bits, int stereo, int freq)
 {
-    Bytes out = {'Q', 'W', 'F', 'X', '0', '1'};
-    Put_Int32(out, len);
-    Put_Int32(out, bits);
-    Put_Int32(out, stereo);
-    Put_Int32(out, freq);
-    return out;
+    const std::string header = Music_Header(len, bits, stereo, freq);
+    return Bytes(header.begin(), header.end());
 }
 
-std::string Write_File(const std::string& name, const Bytes& content)
+// `content` in a file of the test's scratch folder; its path.
+std::string Write_Scratch(const std::string& name, const Bytes& content)
 {
-    std::string path = Scratch_Path(name);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    EXPECT_NE(f, nullptr) << path;
-    if (f) {
-        if (!content.empty()) std::fwrite(content.data(), 1, content.size(), f);
-        std::fclose(f);
-    }
+    const std::string path = Scratch_Path(name);
+    Write_File(path, std::string(content.begin(), content.end()));
     return path;
 }
 
@@ -61,7 +49,7 @@ std::string Write_Music(const std::string& name, int len, int bits, int stereo, 
 {
     Bytes content = Header(len, bits, stereo, freq);
     content.insert(content.end(), data.begin(), data.end());
-    return Write_File(name, content);
+    return Write_Scratch(name, content);
 }
 
 class MusicStream : public ::testing::Test
@@ -261,7 +249,7 @@ TEST_F(MusicStream, UnplayableHeadersAndCutOffFilesPlayNothing)
         SCOPED_TRACE(c.what);
         Select(Write_Music("good.wfx", 100, 8, 0, 22050, Pattern(100)));
         ASSERT_NE(stream, nullptr);
-        Select(Write_File("bad.wfx", c.content));
+        Select(Write_Scratch("bad.wfx", c.content));
         EXPECT_EQ(stream, nullptr);
         EXPECT_EQ(stream_file, nullptr);
         stream_callback();

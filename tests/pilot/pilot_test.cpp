@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tools/pilot/pilot.h"
 #include "tools/pilot/pilot_game.h"
 

@@ -13,6 +13,7 @@
 #include "platform/files/game_places.h"
 #include "platform/files/scores_lock.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/kept_place.h"
 
 namespace fs = std::filesystem;
 
@@ -39,28 +40,13 @@ class GamePlaces : public ::testing::TestWithParam<PlacesCase>
 protected:
     void SetUp() override
     {
-        old_dir = getcwd(nullptr, 0);
         folder = Scratch_Path(std::string("places_") + GetParam().name);
         fs::create_directories(folder + "/cwd");
         fs::create_directories(folder + "/prefix/games");
-        for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
-            const char* value = std::getenv(name);
-            kept[name] = {value != nullptr, value ? value : ""};
-        }
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(chdir(old_dir), 0);
-        std::free(old_dir);
-        for (auto& [name, value] : kept) {
-            if (value.first) setenv(name.c_str(), value.second.c_str(), 1);
-            else unsetenv(name.c_str());
-        }
     }
 
-    char* old_dir = nullptr;
+    KeptPlaceTYPE kept{"HOME", "XDG_DATA_HOME"};
     std::string folder;
-    std::map<std::string, std::pair<bool, std::string>> kept;
 };
 
 TEST_P(GamePlaces, AreFoundFromTheWorkingDirectoryOrTheExecutable)

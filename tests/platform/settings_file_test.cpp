@@ -15,13 +15,10 @@
 #include "platform/files/settings_file.h"
 #include "tests/support/headless_allegro.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/text_files.h"
+#include "tests/support/kept_place.h"
 
 namespace {
-
-void Write(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Runs the test in a scratch folder of its own with HOME and XDG_CONFIG_HOME under
 // control, restoring all three afterwards.
@@ -31,34 +28,16 @@ protected:
     void SetUp() override
     {
         Start_Headless_Allegro();
-        old_dir = getcwd(nullptr, 0);
         folder = Scratch_Path(::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder + "/home/.config/stratofire");
         std::filesystem::create_directories(folder + "/game");
         ASSERT_EQ(chdir((folder + "/game").c_str()), 0);
-        Keep("HOME");
-        Keep("XDG_CONFIG_HOME");
         setenv("HOME", (folder + "/home").c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(chdir(old_dir), 0);
-        std::free(old_dir);
-        for (auto& [name, value] : kept) {
-            if (value.first) setenv(name.c_str(), value.second.c_str(), 1);
-            else unsetenv(name.c_str());
-        }
-    }
-    void Keep(const char* name)
-    {
-        const char* value = std::getenv(name);
-        kept[name] = {value != nullptr, value ? value : ""};
-    }
 
-    char* old_dir = nullptr;
+    KeptPlaceTYPE kept{"HOME", "XDG_CONFIG_HOME"};
     std::string folder;
-    std::map<std::string, std::pair<bool, std::string>> kept;
 };
 
 TEST_F(SettingsPlace, BesideTheGameWinsOverThePlayersFolder)
@@ -66,9 +45,9 @@ TEST_F(SettingsPlace, BesideTheGameWinsOverThePlayersFolder)
     EXPECT_EQ(Settings_File_Path(), "");
     const std::string player = folder + "/home/.config/stratofire/stratofire.cfg";
     EXPECT_EQ(Player_Settings_Path(), player);
-    Write(player, "[display]\nscale = 2\n");
+    Write_File(player, "[display]\nscale = 2\n");
     EXPECT_EQ(Settings_File_Path(), player);
-    Write("stratofire.cfg", "[display]\nscale = 1\n");
+    Write_File("stratofire.cfg", "[display]\nscale = 1\n");
     EXPECT_EQ(Settings_File_Path(), "stratofire.cfg");
     EXPECT_EQ(SettingsFileTYPE(Settings_File_Path()).Get("display", "scale"), "1");
 }
@@ -98,7 +77,7 @@ TEST_F(SettingsPlace, AFifoIsNeitherOpenedNorWaitedFor)
 
 TEST_F(SettingsPlace, ValuesAreReadBySectionWithTheirLines)
 {
-    Write("stratofire.cfg",
+    Write_File("stratofire.cfg",
           "# display\n"
           "[display]\n"
           "mode = window\n"
@@ -124,18 +103,18 @@ TEST_F(SettingsPlace, ValuesAreReadBySectionWithTheirLines)
 TEST_F(SettingsPlace, TextThatIsNotUtf8IsRefusedWithoutHanging)
 {
     // The library's config reader loops for ever on the old six-byte form.
-    Write("stratofire.cfg", "[keys]\nfire = KEY_A \xfd\xbd\xbd\xbd\xbd\xbd\n");
+    Write_File("stratofire.cfg", "[keys]\nfire = KEY_A \xfd\xbd\xbd\xbd\xbd\xbd\n");
     SettingsFileTYPE six_bytes(Settings_File_Path());
     EXPECT_FALSE(six_bytes.Loaded());
     EXPECT_EQ(six_bytes.Problem(), "is not valid UTF-8 text");
     EXPECT_EQ(six_bytes.Get("keys", "fire"), "");
     EXPECT_TRUE(six_bytes.Names_In("keys").empty());
     for (const char* bad : {"\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82", "\x80", "\xff"}) {
-        Write("stratofire.cfg", std::string("[keys]\nfire = ") + bad + "\n");
+        Write_File("stratofire.cfg", std::string("[keys]\nfire = ") + bad + "\n");
         EXPECT_EQ(SettingsFileTYPE("stratofire.cfg").Problem(), "is not valid UTF-8 text") << bad;
     }
     // UTF-8 text as it should be is read, a comment with accents and all.
-    Write("stratofire.cfg", "# r\xc3\xa9glages \xe2\x82\xac \xf0\x9f\x8e\xae\n[keys]\nfire = KEY_SPACE\n");
+    Write_File("stratofire.cfg", "# r\xc3\xa9glages \xe2\x82\xac \xf0\x9f\x8e\xae\n[keys]\nfire = KEY_SPACE\n");
     SettingsFileTYPE accents(Settings_File_Path());
     EXPECT_TRUE(accents.Loaded());
     EXPECT_EQ(accents.Problem(), "");

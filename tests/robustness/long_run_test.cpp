@@ -17,16 +17,11 @@
 
 #include "frontend/main_menu.h"
 #include "gameplay/game_loop.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/heap_in_use.h"
+#include "tests/support/text_files.h"
 
 namespace {
-
-std::string Read_File_Text(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 enum class GameKind { left_with_esc, resumed_and_lost, won };
 
@@ -231,7 +226,7 @@ TEST_F(LongRun, ManyGamesAndEveryScreenKeepTheHeapFlat)
         heap.push_back(Heap_In_Use());
     }
     EXPECT_EQ(games_played_, 3 * (rounds + 1));
-    EXPECT_EQ(Read_File_Text("scores.dat").substr(0, 13), "anonymous 0\r\n");  // the reset was saved
+    EXPECT_EQ(Read_File("scores.dat").substr(0, 13), "anonymous 0\r\n");  // the reset was saved
     // Twelve games and four visits of each screen after the first round: anything kept per
     // game or per screen would add up to far more than this.
     for (int round = 1; round <= rounds; ++round)

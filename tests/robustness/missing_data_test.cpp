@@ -14,9 +14,10 @@
 #include "frontend/options_screen.h"
 #include "gameplay/game_loop.h"
 #include "music/music_stream.h"
-#include "tests/frontend/front_end_data.h"
-#include "tests/frontend/screen_text.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/front_end_data.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/scores_not_saved.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(FrontEndWithBadData, ScreensWorkWithoutSoundsOrTitlePictures)
         SCOPED_TRACE(title.empty() ? "no title pictures" : title);
         for (const char* path : {"images/otitle.bmp", "images/hstitle.bmp"}) {
             fs::remove(path);
-            if (!title.empty()) Write_Text(path, title);
+            if (!title.empty()) Write_File(path, title);
         }
         ScriptedPlayer::Release_All();
         ScriptedPlayer player;
@@ -110,19 +111,10 @@ TEST_F(FrontEndWithBadData, ScreensWorkWithoutSoundsOrTitlePictures)
 TEST_F(FrontEndWithBadData, UnwritableScoresFileIsReportedToThePlayer)
 {
     const std::string old_table = Default_Scores();
-    Write_Text("scores.dat", old_table);
+    Write_File("scores.dat", old_table);
     fs::create_directory("scores.dat.tmp");  // where the new table would be written first
-    plane_object.SetScore(10);
-    bool notice_shown = false;
-    ScriptedPlayer player;
-    player.Idle(1).Type(KEY_A, 'a').Press(KEY_ENTER).Release(KEY_ENTER);
-    player.Then([&] { notice_shown = Shows_Text(screen, "Scores not saved!", 320 - 68, 210); });
-    player.Press(KEY_ENTER).Release(KEY_ENTER).Idle(1).Press(KEY_ESC);
-    player.Start();
-    Get_High_Score();
-    EXPECT_EQ(player.Passes(), player.Steps());
-    EXPECT_TRUE(notice_shown);
-    EXPECT_EQ(Read_Text("scores.dat"), old_table);
+    EXPECT_TRUE(Entry_Says_Scores_Not_Saved());
+    EXPECT_EQ(Read_File("scores.dat"), old_table);
 }
 
 } // namespace

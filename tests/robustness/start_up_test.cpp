@@ -15,23 +15,11 @@
 
 #include "tests/robustness/run_program.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/text_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read_File(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Write_File(const fs::path& path, const std::string& content)
-{
-    fs::remove(path);
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-}
 
 // The game folder of this build, its files linked rather than copied, so a test can
 // remove or replace any of them without touching the real one.

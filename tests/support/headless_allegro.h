@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_TESTS_HEADLESS_ALLEGRO_H
-#define STRATOFIRE_TESTS_HEADLESS_ALLEGRO_H
+#ifndef STRATOFIRE_TESTS_SUPPORT_HEADLESS_ALLEGRO_H
+#define STRATOFIRE_TESTS_SUPPORT_HEADLESS_ALLEGRO_H
 
 // Starts Allegro without a display, once per test program, with a memory bitmap
 // standing in for the screen so code that copies to `screen` can run.

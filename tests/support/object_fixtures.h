@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_TESTS_OBJECT_FIXTURES_H
-#define STRATOFIRE_TESTS_OBJECT_FIXTURES_H
+#ifndef STRATOFIRE_TESTS_SUPPORT_OBJECT_FIXTURES_H
+#define STRATOFIRE_TESTS_SUPPORT_OBJECT_FIXTURES_H
 
 // Small image banks and level files written on the fly into a scratch folder, so tests
 // of the game objects know every image's size and colour exactly. Needs Allegro started

@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_TESTS_SCRATCH_DIR_H
-#define STRATOFIRE_TESTS_SCRATCH_DIR_H
+#ifndef STRATOFIRE_TESTS_SUPPORT_SCRATCH_DIR_H
+#define STRATOFIRE_TESTS_SUPPORT_SCRATCH_DIR_H
 
 // A folder of its own for each test process, for fixture files a test writes. The
 // process id keeps parallel runs apart; the folder goes when the process ends.

@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_TESTS_STAND_IN_JOYSTICK_H
-#define STRATOFIRE_TESTS_STAND_IN_JOYSTICK_H
+#ifndef STRATOFIRE_TESTS_SUPPORT_STAND_IN_JOYSTICK_H
+#define STRATOFIRE_TESTS_SUPPORT_STAND_IN_JOYSTICK_H
 
 // A gamepad in the library's joystick state, written the way tests hold keys in `key[]`:
 // `num_joysticks` and `joy[0]`, as the library's Linux driver describes a pad. Its axes

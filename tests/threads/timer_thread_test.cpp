@@ -19,8 +19,9 @@
 #include "gameplay/program.h"
 #include "music/music_stream.h"
 #include "platform/input/input_seam.h"
-#include "tests/gameplay/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/private_xvfb.h"
+#include "tests/support/music_file.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ void Sleep_Microseconds(long microseconds)
 std::string Music_File()
 {
     const int len = 22050;
-    std::string out = "QWFX01";
-    for (int value : {len, 8, 0, 22050})
-        for (int k = 0; k < 4; ++k) out += static_cast<char>((static_cast<unsigned>(value) >> (8 * k)) & 0xff);
+    std::string out = Music_Header(len, 8, 0, 22050);
     for (int i = 0; i < len; ++i) out += static_cast<char>(i % 256);
     return out;
 }

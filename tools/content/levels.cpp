@@ -11,13 +11,15 @@ struct Squadron {
     int scouts, fighters, bombers, destroyers;
 };
 
-// Difficulty rises through the size of the squadron and its weight: level 1 is scouts with
-// a pair of fighters; bombers join in level 3, a destroyer in level 4; level 6 is the largest
-// and heaviest. The counts are set by the pilot (tools/pilot): over 200 of its games nearly
+// Difficulty rises through the size of the squadron and its weight: level 1 is four scouts
+// and a fighter, few enough to be won with the laser every game and every life starts with;
+// bombers join in level 3, a destroyer in level 4; level 6 is the largest and heaviest. The
+// counts are set by the pilot (tools/pilot): over 200 of its games with the torpedo nearly
 // every one clears level 1, each level is cleared by fewer games than the one before, and
-// about a fifth clear level 6. Destroyers weigh most: each one costs many games a life.
+// about a fifth clear level 6; with the laser more than four in five clear level 1.
+// Destroyers weigh most: each one costs many games a life.
 const Squadron SQUADRONS[6] = {
-    {6, 2, 0, 0}, {7, 5, 0, 0}, {7, 5, 1, 0}, {7, 5, 1, 1}, {7, 6, 1, 1}, {7, 6, 2, 1},
+    {4, 1, 0, 0}, {7, 5, 0, 0}, {7, 5, 1, 0}, {7, 5, 1, 1}, {7, 6, 1, 1}, {7, 6, 2, 1},
 };
 
 }

@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_TESTS_GAMEPLAY_GAME_FIXTURE_H
-#define STRATOFIRE_TESTS_GAMEPLAY_GAME_FIXTURE_H
+#ifndef STRATOFIRE_TESTS_SUPPORT_GAME_FIXTURE_H
+#define STRATOFIRE_TESTS_SUPPORT_GAME_FIXTURE_H
 
 // A whole game folder written into a scratch directory (images/, sound/, levels/) with
 // pictures and sounds of known sizes, and the switches that let a test play the game
@@ -145,9 +145,9 @@ inline std::ostream& operator<<(std::ostream& os, const SoundEvent& event)
     return os << event.name << "@" << event.tick;
 }
 
-// Sets up a headless game in a fresh game folder; the test's working directory is that
-// folder until the test ends. rand is reset to its unseeded state, as at program start.
-class HeadlessGame : public ::testing::Test
+// Allegro started headless and a fresh game folder of the build's data as the test's
+// working directory until the test ends.
+class GameFolderTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -156,6 +156,26 @@ protected:
         old_dir_ = std::filesystem::current_path();
         folder_ = std::make_unique<GameFolder>();
         std::filesystem::current_path(folder_->Path(""));
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::current_path(old_dir_);
+        folder_.reset();
+    }
+
+    std::unique_ptr<GameFolder> folder_;
+    std::filesystem::path old_dir_;
+};
+
+// Sets up a headless game in a fresh game folder (as above). rand is reset to its unseeded
+// state, as at program start.
+class HeadlessGame : public GameFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        GameFolderTest::SetUp();
         if (!buffer) buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
         clear(buffer);
         clear(screen);
@@ -172,8 +192,7 @@ protected:
         Set_Game_Sound_Observer(nullptr);
         Clear_Input_Script();
         Reset_Game_State();
-        std::filesystem::current_path(old_dir_);
-        folder_.reset();
+        GameFolderTest::TearDown();
     }
 
     // Each test starts as a fresh run of the program would.
@@ -221,11 +240,9 @@ protected:
         return found;
     }
 
-    std::unique_ptr<GameFolder> folder_;
     std::vector<SoundEvent> sounds_;
 
 private:
-    std::filesystem::path old_dir_;
     std::function<void()> on_frame_shown_;
     int frame_start_ = 0;
 };

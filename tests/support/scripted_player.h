@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_TESTS_FRONTEND_SCRIPTED_PLAYER_H
-#define STRATOFIRE_TESTS_FRONTEND_SCRIPTED_PLAYER_H
+#ifndef STRATOFIRE_TESTS_SUPPORT_SCRIPTED_PLAYER_H
+#define STRATOFIRE_TESTS_SUPPORT_SCRIPTED_PLAYER_H
 
 // Plays the player for the front end's loops. Every loop there polls the mouse and then
 // the keyboard once per pass, so step k of the script runs at the start of pass k

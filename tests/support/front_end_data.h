@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_TESTS_FRONTEND_FRONT_END_DATA_H
-#define STRATOFIRE_TESTS_FRONTEND_FRONT_END_DATA_H
+#ifndef STRATOFIRE_TESTS_SUPPORT_FRONT_END_DATA_H
+#define STRATOFIRE_TESTS_SUPPORT_FRONT_END_DATA_H
 
 // A scratch game folder with small stand-in data for the front end's screens, entered as
 // the working directory for one test. Every image is a plain block of its own colour, so
@@ -23,8 +23,9 @@
 
 #include "gameplay/globals.h"
 #include "objects/plane.h"
-#include "scripted_player.h"
+#include "tests/support/scripted_player.h"
 #include "tests/support/headless_allegro.h"
+#include "tests/support/text_files.h"
 
 constexpr int MENU_COLOUR = 100;
 constexpr int OPTIONS_COLOUR = 120;
@@ -50,7 +51,7 @@ protected:
         Write_Image("images/hstitle.bmp", 30, 8, 7);
         Write_Sound("sound/flight.wav");
         Write_Sound("sound/menuitem.wav");
-        Write_Text("levels/level_names.dat", "6\r\nlevels/l1.dat\r\nlevels/l2.dat\r\nlevels/l3.dat\r\n"
+        Write_File("levels/level_names.dat", "6\r\nlevels/l1.dat\r\nlevels/l2.dat\r\nlevels/l3.dat\r\n"
                                              "levels/l4.dat\r\nlevels/l5.dat\r\nlevels/l6.dat\r\n");
 
         buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
@@ -79,18 +80,6 @@ protected:
     }
 
 public:
-    static void Write_Text(const std::string& path, const std::string& content)
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << content;
-    }
-
-    static std::string Read_Text(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
     // Ten lines "name score" in the scores file's own format.
@@ -139,7 +128,7 @@ private:
             Write_Image(image, sizes[i], sizes[i], colour + static_cast<int>(i));
             text += image + "\r\n";
         }
-        Write_Text(list, text);
+        Write_File(list, text);
     }
 
     // A tenth of a second of 8-bit mono silence.
@@ -166,7 +155,7 @@ private:
         wav += "data";
         u32(samples);
         wav += std::string(samples, static_cast<char>(128));
-        Write_Text(path, wav);
+        Write_File(path, wav);
     }
 
     std::string old_folder;
