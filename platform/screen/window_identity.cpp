@@ -10,6 +10,9 @@
 
 #include "platform/screen/window_icon.h"
 
+// The library's icon for the window it makes, as XPM text; not in its headers.
+extern "C" void* allegro_icon;
+
 namespace {
 
 // The window whose parent is the root: the one a window manager would manage.
@@ -46,6 +49,14 @@ void Set_Window_Identity(Display* display, Window window, const std::vector<unsi
 void Name_Library_Window()
 {
     xwin_set_window_name(WINDOW_INSTANCE, WINDOW_CLASS);
+    // The library's own logo otherwise, for window managers that look at WM_HINTS only.
+    static std::vector<std::string> xpm;
+    static std::vector<char*> lines;
+    xpm = Icon_Xpm(Read_Window_Icon(), 48);
+    if (xpm.empty()) return;
+    lines.clear();
+    for (std::string& line : xpm) lines.push_back(line.data());
+    allegro_icon = lines.data();
 }
 
 void Mark_Library_Window()

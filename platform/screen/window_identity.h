@@ -18,7 +18,8 @@ inline constexpr const char* WINDOW_TITLE = "Stratofire";
 void Set_Window_Identity(Display* display, Window window, const std::vector<unsigned long>& icon);
 
 // Before install_allegro, which makes the window of a windowed mode: the library gives
-// it the class from the start, when window managers and docks look at it.
+// it the class from the start, when window managers and docks look at it, and the game's
+// icon (48 pixels) in its WM_HINTS, for window managers that do not read _NET_WM_ICON.
 void Name_Library_Window();
 // After set_gfx_mode: the title, and what the library does not set, on the top-level
 // window of the screen it opened (in full screen, a window of its own without a class).

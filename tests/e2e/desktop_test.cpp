@@ -7,6 +7,7 @@
 #include <regex>
 #include <thread>
 
+#include "platform/screen/window_icon.h"
 #include "tests/e2e/harness.h"
 
 using namespace layout;
@@ -110,6 +111,24 @@ TEST_P(WindowIdentity, IsTheGamesClassTitleAndIcon)
     const unsigned long top = display_->Game_Top_Window();
     ASSERT_NE(top, 0u);
     EXPECT_TRUE(Has_The_Games_Identity(top));
+    // A window manager that reads only WM_HINTS finds the game's icon there too, at 48
+    // pixels (the library's full-screen window is managed by none).
+    if (c.arguments.empty()) return;
+    const Screenshot icon = display_->Hints_Icon(top);
+    ASSERT_EQ(icon.Width(), 48);
+    ASSERT_EQ(icon.Height(), 48);
+    const std::vector<unsigned long> values = Read_Window_Icon((Game_Folder() + "/" + WINDOW_ICON_FILE).c_str());
+    std::size_t at = 0;
+    while (at + 1 < values.size() && values[at] != 48) at += 2 + values[at] * values[at + 1];
+    ASSERT_LT(at + 1, values.size());
+    int differing = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const unsigned long argb = values[at + 2 + static_cast<std::size_t>(y) * 48 + x];
+            if (argb >> 24 != 0 && icon.At(x, y) != (argb & 0xFFFFFF)) ++differing;
+        }
+    if (differing) icon.Save_Png(Scratch_Folder() + "/hints-icon.png");
+    EXPECT_EQ(differing, 0) << "of the icon's opaque pixels differ in the window's WM_HINTS icon (hints-icon.png)";
 }
 
 // The plain mode of old on a 640x480 screen, full screen scaled on a larger one, and a window.

@@ -256,6 +256,28 @@ void PrivateDisplay::Focus(unsigned long window)
     Sync();
 }
 
+Screenshot PrivateDisplay::Hints_Icon(unsigned long window)
+{
+    XWMHints* hints = XGetWMHints(display_, window);
+    const Pixmap icon = hints && (hints->flags & IconPixmapHint) ? hints->icon_pixmap : 0;
+    if (hints) XFree(hints);
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!icon || !XGetGeometry(display_, icon, &root, &x, &y, &width, &height, &border, &depth))
+        return Screenshot(0, 0, {});
+    XImage* image = XGetImage(display_, icon, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return Screenshot(0, 0, {});
+    // A pixmap has no visual of its own: its pixels are in the screen's.
+    const Visual* visual = DefaultVisual(display_, DefaultScreen(display_));
+    image->red_mask = visual->red_mask;
+    image->green_mask = visual->green_mask;
+    image->blue_mask = visual->blue_mask;
+    std::vector<Rgb> pixels = Read_Image(image, static_cast<int>(width), static_cast<int>(height));
+    XDestroyImage(image);
+    return Screenshot(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
+}
+
 unsigned long PrivateDisplay::Focused_Window()
 {
     Window focus = 0;

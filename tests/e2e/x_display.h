@@ -53,6 +53,8 @@ public:
     Rect Window_Area(unsigned long window);
     // Gives the window the keyboard focus.
     void Focus(unsigned long window);
+    // The icon a window's WM_HINTS name (its pixmap, read back); 0x0 when it names none.
+    Screenshot Hints_Icon(unsigned long window);
     // The window that has the keyboard focus (0 for none).
     unsigned long Focused_Window();
 
