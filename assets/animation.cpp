@@ -12,6 +12,7 @@
 #include "assets/bmp_check.h"
 #include "platform/files/bad_data.h"
 #include "platform/files/regular_file.h"
+#include "platform/process/shown_text.h"
 
 namespace
 {
@@ -70,13 +71,13 @@ void AnimationTYPE::Load(const char* fileName, bool report)
     long long announced = 0;
     list >> announced;
     if (!list) {
-        std::fprintf(stderr, "stratofire: cannot read the image count of \"%s\"\n", fileName);
+        std::fprintf(stderr, "stratofire: cannot read the image count of \"%s\"\n", Shown_Text(fileName).c_str());
         End_Over_Bad_Data(BadDataEnd::abort);
     }
     if (announced < 0) announced = 0;
     if (announced > INT_MAX) {
         std::fprintf(stderr, "stratofire: \"%s\" announces %lld images, more than a bank can hold\n",
-                     fileName, announced);
+                     Shown_Text(fileName).c_str(), announced);
         End_Over_Bad_Data(BadDataEnd::exit_failure);
     }
     const int count = static_cast<int>(announced);
@@ -90,13 +91,13 @@ void AnimationTYPE::Load(const char* fileName, bool report)
             if (!(list >> name)) {
                 Destroy_All(loaded);
                 std::fprintf(stderr, "stratofire: \"%s\" names %d of the %d images it announces\n",
-                             fileName, i, count);
+                             Shown_Text(fileName).c_str(), i, count);
                 End_Over_Bad_Data(BadDataEnd::exit_failure);
             }
             if (const char* problem = Image_Name_Problem(name.c_str())) {
                 Destroy_All(loaded);
-                std::fprintf(stderr, "stratofire: image name %d in \"%s\" %s: \"%.40s\"\n", i + 1, fileName,
-                             problem, name.c_str());
+                std::fprintf(stderr, "stratofire: image name %d in \"%s\" %s: \"%s\"\n", i + 1,
+                             Shown_Text(fileName).c_str(), problem, Shown_Text(std::string(name.c_str()).substr(0, 40)).c_str());
                 End_Over_Bad_Data(BadDataEnd::exit_failure);
             }
             const char* bmp_problem = nullptr;
@@ -104,7 +105,8 @@ void AnimationTYPE::Load(const char* fileName, bool report)
             if (!image) {
                 Destroy_All(loaded);
                 std::fprintf(stderr, "stratofire: cannot load the image \"%s\" named in \"%s\": the file %s\n",
-                             name.c_str(), fileName, bmp_problem ? bmp_problem : "is not a BMP file the loader reads");
+                             Shown_Text(name.c_str()).c_str(), Shown_Text(fileName).c_str(),
+                             bmp_problem ? bmp_problem : "is not a BMP file the loader reads");
                 End_Over_Bad_Data(BadDataEnd::exit_failure);
             }
             loaded.push_back(image);
@@ -112,7 +114,8 @@ void AnimationTYPE::Load(const char* fileName, bool report)
         }
     } catch (const std::bad_alloc&) {
         Destroy_All(loaded);
-        std::fprintf(stderr, "stratofire: not enough memory for the %d images of \"%s\"\n", count, fileName);
+        std::fprintf(stderr, "stratofire: not enough memory for the %d images of \"%s\"\n", count,
+                     Shown_Text(fileName).c_str());
         End_Over_Bad_Data(BadDataEnd::exit_failure);
     }
 

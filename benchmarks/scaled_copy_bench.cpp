@@ -1,6 +1,6 @@
-// The copy of a frame of play to a 3x screen: finding what changed since the last frame
-// and scaling it. The screen is a 32-bit memory bitmap, so the copy converts every pixel
-// through the palette as the X11 driver does for its 24-bit display.
+// The copy of a frame of play to a 3x screen, and to a 1366x768 one at fit: finding what
+// changed since the last frame and scaling it. The screen is a 32-bit memory bitmap, so the
+// copy converts every pixel through the palette as the X11 driver does for its 24-bit display.
 #include <cerrno>
 #include <cstdlib>
 
@@ -12,15 +12,14 @@
 
 namespace {
 
-constexpr int SCALE = 3;
-
-void BM_ScaledCopyOfAPlayFrame(benchmark::State& state)
+void Copy_Play_Frames(benchmark::State& state, int screen_width, int screen_height, int picture_width,
+                      int picture_height)
 {
     if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
     BITMAP* plain_screen = screen;
-    screen = create_bitmap_ex(32, 640 * SCALE, 480 * SCALE);
+    screen = create_bitmap_ex(32, screen_width, screen_height);
     BITMAP* picture = create_bitmap_ex(8, 640, 480);
-    if (!screen || !picture || !Display_Start_On_Screen(SCALE)) {
+    if (!screen || !picture || !Display_Start_On_Screen(picture_width, picture_height)) {
         state.SkipWithError("no memory for the screen");
         return;
     }
@@ -51,6 +50,17 @@ void BM_ScaledCopyOfAPlayFrame(benchmark::State& state)
     destroy_bitmap(screen);
     screen = plain_screen;
 }
+
+void BM_ScaledCopyOfAPlayFrame(benchmark::State& state)
+{
+    Copy_Play_Frames(state, 1920, 1440, 1920, 1440);
+}
 BENCHMARK(BM_ScaledCopyOfAPlayFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FittedCopyOfAPlayFrame(benchmark::State& state)
+{
+    Copy_Play_Frames(state, 1366, 768, 1024, 768);
+}
+BENCHMARK(BM_FittedCopyOfAPlayFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

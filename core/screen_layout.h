@@ -52,6 +52,7 @@ struct PicturePlaceTYPE
 };
 inline constexpr PicturePlaceTYPE MENU_PICTURE_PLACE = {70, 0};      // the menu, and each item lit
 inline constexpr PicturePlaceTYPE CONTROLS_CARD_PLACE = {325, 335};  // drawn once, under the menu
+inline constexpr PicturePlaceTYPE BRIEFING_PLACE = {0, 0};  // drawn once, left of the menu and of the card
 inline constexpr PicturePlaceTYPE BUTTON_COLUMN_PLACE = {36, 230};   // options and high scores
 inline constexpr PicturePlaceTYPE SCREEN_PICTURE_PLACE = {22, 100};  // their title picture
 

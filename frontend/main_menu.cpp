@@ -68,6 +68,7 @@ void Menu_Init(AnimationTYPE& menu_images)
     get_palette(MenuPal);
     draw_sprite(menu_buffer, menu_images.GetImage(NO_ITEM), ITEM_IMAGE_X, ITEM_IMAGE_Y);
     draw_sprite(menu_buffer, menu_images.GetImage(SECOND_IMAGE), SECOND_IMAGE_X, SECOND_IMAGE_Y);
+    draw_sprite(menu_buffer, menu_images.GetImage(MENU_BRIEFING_PICTURE), BRIEFING_PLACE.x, BRIEFING_PLACE.y);
 }
 
 void Display_Menu()

@@ -1,14 +1,66 @@
-// The player's settings file as the key and button bindings read it. Whatever it holds,
-// every action ends with keys the library has and buttons it can report, and an action
-// with a default is never left without one: a bad line keeps the default, a good one
-// brings at least one key or button.
+// The player's settings file as its readers take it: the key and button bindings, the
+// [display] section and the lines no section takes. Whatever it holds, every action ends
+// with keys the library has and buttons it can report, and an action with a default is
+// never left without one; the display request is one the plan can take; the file is read
+// as the library's own config reader reads it, every name found on its line; and every
+// message names the file and shows no character a terminal would act on.
 
 #include <cstdint>
 #include <sstream>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/files/config_lines.h"
+#include "platform/files/settings_sections.h"
 #include "platform/input/input_bindings.h"
 #include "platform/input/key_names.h"
+#include "platform/process/shown_text.h"
+#include "platform/screen/display_settings.h"
+#include "tests/support/library_config.h"
+
+namespace {
+
+void Check_Bindings(const SettingsFileTYPE& settings, std::ostream& messages)
+{
+    const InputBindingsTYPE bindings = Read_Input_Bindings(settings, messages);
+    const InputBindingsTYPE defaults = Default_Input_Bindings();
+    for (int action = 0; action < NUM_ACTIONS; ++action) {
+        for (int scancode : bindings.keys[action]) FUZZ_CHECK(!Key_Name(scancode).empty());
+        for (int button : bindings.buttons[action]) FUZZ_CHECK(button >= 0 && button < MAX_JOYSTICK_BUTTONS);
+        if (!defaults.keys[action].empty()) FUZZ_CHECK(!bindings.keys[action].empty());
+        if (!defaults.buttons[action].empty()) FUZZ_CHECK(!bindings.buttons[action].empty());
+    }
+}
+
+void Check_Display(const SettingsFileTYPE& settings, std::ostream& messages)
+{
+    const DisplayRequestTYPE request = Read_Display_Settings(settings, messages);
+    FUZZ_CHECK(request.scale >= 0 && request.scale <= MAX_SCALE);
+    const DisplayPlanTYPE plan = Plan_Display(1920, 1080, DisplayRequestTYPE(), request);
+    FUZZ_CHECK(plan.refusal.empty());
+    FUZZ_CHECK(plan.scale >= 1 && plan.scale <= 2);
+}
+
+// The one-pass reading is the library's, and each name's first line is where it says.
+void Check_Reading(const SettingsFileTYPE& settings, const std::string& text)
+{
+    const std::vector<ConfigLineTYPE>& lines = settings.Lines();
+    for (std::size_t i = 1; i < lines.size(); ++i) FUZZ_CHECK(lines[i].line > lines[i - 1].line);
+    for (const char* section : {KEYS_SECTION, JOYSTICK_SECTION, DISPLAY_SECTION}) {
+        std::vector<std::pair<std::string, std::string>> read;
+        for (const std::string& name : settings.Names_In(section)) {
+            read.emplace_back(name, settings.Get(section, name.c_str()));
+            const int number = settings.Line_Of(section, name.c_str());
+            FUZZ_CHECK(number > 0);
+            bool found = false;
+            for (const ConfigLineTYPE& line : lines)
+                if (line.line == number) found = !line.header && line.name == name;
+            FUZZ_CHECK(found);
+        }
+        FUZZ_CHECK(read == Library_Config_Section(text, section));
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -19,17 +71,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     fuzz::Write_File("stratofire.cfg", data, size);
+    const SettingsFileTYPE settings("stratofire.cfg");
     std::ostringstream messages;
-    const InputBindingsTYPE bindings = Read_Input_Bindings(SettingsFileTYPE("stratofire.cfg"), messages);
-    const InputBindingsTYPE defaults = Default_Input_Bindings();
-    for (int action = 0; action < NUM_ACTIONS; ++action) {
-        for (int scancode : bindings.keys[action]) FUZZ_CHECK(!Key_Name(scancode).empty());
-        for (int button : bindings.buttons[action]) FUZZ_CHECK(button >= 0 && button < MAX_JOYSTICK_BUTTONS);
-        if (!defaults.keys[action].empty()) FUZZ_CHECK(!bindings.keys[action].empty());
-        if (!defaults.buttons[action].empty()) FUZZ_CHECK(!bindings.buttons[action].empty());
+    Tell_Lines_Outside_Sections(settings, messages);
+    Check_Bindings(settings, messages);
+    Check_Display(settings, messages);
+    // The library's reader loops for ever on text that is not UTF-8: only a loaded file goes to it.
+    if (settings.Loaded()) Check_Reading(settings, std::string(reinterpret_cast<const char*>(data), size));
+    std::istringstream told(messages.str());
+    for (std::string line; std::getline(told, line);) {
+        FUZZ_CHECK(line.rfind("stratofire: stratofire.cfg", 0) == 0);
+        FUZZ_CHECK(Shown_Text(line) == line);
     }
-    // Every message names the file.
-    std::istringstream lines(messages.str());
-    for (std::string line; std::getline(lines, line);) FUZZ_CHECK(line.rfind("stratofire: stratofire.cfg", 0) == 0);
     return 0;
 }

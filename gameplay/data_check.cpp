@@ -19,6 +19,7 @@
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/files/regular_file.h"
+#include "platform/process/shown_text.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct ImageList
 };
 
 const ImageList IMAGE_LISTS[] = {
-    {"images/menu.dat", MENU_IMAGES_NEEDED, "a picture per menu item and the second picture"},
+    {"images/menu.dat", MENU_IMAGES_NEEDED, "a picture per menu item, the second picture and the briefing"},
     {"images/oimages.dat", OPTIONS_IMAGES_NEEDED, "the button pictures and the side picture"},
     {"images/hsimages.dat", HIGH_SCORE_IMAGES_NEEDED, "the button pictures and the side picture"},
     {"images/plane.dat", PLANE_IMAGES_NEEDED, "the plane"},
@@ -64,7 +65,7 @@ FileKind Kind_Of(const std::string& path)
 
 std::string Quoted(const std::string& text)
 {
-    return "\"" + text + "\"";
+    return "\"" + Shown_Text(text) + "\"";
 }
 
 std::string Plural(int count, const char* thing)
@@ -260,14 +261,14 @@ std::string Check_Game_Data()
     const std::string current_folder = Current_Folder();
     if (!program_folder.empty() && Same_Folder(program_folder, ".")) {
         // Running from the right place already: telling the player to go there helps nothing.
-        message += "This is the game's own folder (" + current_folder +
+        message += "This is the game's own folder (" + Shown_Text(current_folder) +
                    "), so the files above were removed or changed since the build made them; "
                    "building the game again makes them afresh.\n";
         return message;
     }
     message += "Run stratofire from the folder that holds images/, sound/ and levels/";
-    if (!program_folder.empty()) message += " (" + program_folder + ")";
-    message += "; the current folder is " + current_folder + ".\n";
+    if (!program_folder.empty()) message += " (" + Shown_Text(program_folder) + ")";
+    message += "; the current folder is " + Shown_Text(current_folder) + ".\n";
     return message;
 }
 

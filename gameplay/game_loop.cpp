@@ -210,6 +210,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     Move_Stars();
     Draw_Stars(buffer);
     plane_object.Display(buffer);
+    loop.myHitFlash.Draw(buffer, plane_object);
     Display_Info_Bar();
     enemies->Display(buffer);
 

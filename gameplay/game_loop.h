@@ -5,6 +5,7 @@
 
 #include "additional/apvector.h"
 #include "core/constants.h"
+#include "objects/plane_hit_flash.h"
 
 // One stretch of play from the menu: a new game with its count-down when none is in
 // progress, otherwise the game left with Esc, resumed. Returns when the player presses
@@ -28,6 +29,7 @@ struct GameLoopTYPE
     SAMPLE* die_sound;
     apvector<SAMPLE*> shoot_sounds;  // indexed by WeaponEnum
     SAMPLE* fire_sound;              // the sound of the plane's weapon
+    PlaneHitFlashTYPE myHitFlash;    // drawn over the plane after a hit
 };
 
 enum class FrameOutcome

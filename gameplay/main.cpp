@@ -28,14 +28,18 @@ int main(int argc, char* argv[])
         return 0;
     }
     // Installed, the game works from its data folder and keeps the scores in the player's;
-    // run from its own folder, it stays there. A second copy on the same scores stops here.
-    if (!Enter_Game_Places()) return 1;
+    // run from its own folder, it stays there.
+    Enter_Game_Places();
     // Checked before the screen mode is set, so a missing file is named before the screen changes.
     if (const std::string data_problem = Check_Game_Data(); !data_problem.empty()) {
         Refuse_Start(data_problem);
         return 1;
     }
-    if (const int status = Program_Start(command_line.display)) return status;
+    if (const int status = Program_Prepare(command_line.display)) return status;
+    // Nothing is written before the game is sure to start. A second copy on the same
+    // scores stops here.
+    if (!Claim_Scores_Folder()) return 1;
+    if (const int status = Program_Start()) return status;
     Active_Menu();
     Game_Shutdown();
     return 0;

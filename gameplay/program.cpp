@@ -12,22 +12,32 @@
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/files/settings_file.h"
+#include "platform/files/settings_sections.h"
 #include "platform/input/input_actions.h"
 #include "platform/input/joystick.h"
 #include "platform/process/close_button.h"
 #include "platform/process/library_signals.h"
+#include "platform/process/shown_text.h"
 #include "platform/process/start_refusal.h"
 #include "platform/process/x_connection.h"
 #include "platform/screen/display.h"
 #include "platform/screen/display_settings.h"
 #include "platform/screen/window_identity.h"
 
+namespace {
+
+// What Program_Prepare found, for Program_Start.
+DisplayPlanTYPE planned;
+int desktop_width = 0, desktop_height = 0;
+
+} // namespace
+
 bool Program_Init()
 {
-    return Program_Start(DisplayRequestTYPE()) == 0;
+    return Program_Prepare(DisplayRequestTYPE()) == 0 && Program_Start() == 0;
 }
 
-int Program_Start(const DisplayRequestTYPE& command_line)
+int Program_Prepare(const DisplayRequestTYPE& command_line)
 {
     End_Quietly_When_The_Display_Goes();
     const LaunchSignalsTYPE launch_signals;
@@ -37,22 +47,32 @@ int Program_Start(const DisplayRequestTYPE& command_line)
         return 1;
     }
     launch_signals.Settle_After_Library_Start();
+    if (get_desktop_resolution(&desktop_width, &desktop_height) != 0) desktop_width = desktop_height = 0;
+    const std::string too_small = Screen_Too_Small(desktop_width, desktop_height);
+    if (!too_small.empty()) {
+        Refuse_Start("stratofire: " + too_small + "\n");
+        return 1;
+    }
     // Read before the mode is set, so that what is wrong in it is named on the terminal.
     const SettingsFileTYPE settings(Settings_File_Path());
     if (!settings.Problem().empty())
-        std::fprintf(stderr, "stratofire: %s %s; the settings in it are left out\n", settings.Path().c_str(),
+        std::fprintf(stderr, "stratofire: %s %s; the settings in it are left out\n", Shown_Text(settings.Path()).c_str(),
                      settings.Problem().c_str());
+    Tell_Lines_Outside_Sections(settings, std::cerr);
     Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
-    int desktop_width = 0, desktop_height = 0;
-    if (get_desktop_resolution(&desktop_width, &desktop_height) != 0) desktop_width = desktop_height = 0;
-    const DisplayPlanTYPE plan =
-        Plan_Display(desktop_width, desktop_height, command_line, Read_Display_Settings(settings, std::cerr));
-    if (!plan.refusal.empty()) {
-        Refuse_Start("stratofire: " + plan.refusal + "\n");
+    planned = Plan_Display(desktop_width, desktop_height, command_line, Read_Display_Settings(settings, std::cerr));
+    if (!planned.refusal.empty()) {
+        Refuse_Start("stratofire: " + planned.refusal + "\n");
         return 2;
     }
-    if (!plan.notice.empty()) std::fprintf(stderr, "stratofire: %s: %s\n", settings.Path().c_str(), plan.notice.c_str());
-    if (!Display_Start(plan, desktop_width, desktop_height)) return 1;
+    if (!planned.notice.empty())
+        std::fprintf(stderr, "stratofire: %s: %s\n", Shown_Text(settings.Path()).c_str(), planned.notice.c_str());
+    return 0;
+}
+
+int Program_Start()
+{
+    if (!Display_Start(planned, desktop_width, desktop_height)) return 1;
     Mark_Library_Window();
     Close_Button_Start(Game_Shutdown);
     install_keyboard();

@@ -10,10 +10,14 @@
 // cannot be created; the program should then exit non-zero.
 bool Program_Init();
 
-// The same with the display the command line asks for (the settings file's [display]
-// section fills in the rest). The exit status to end with when not 0: 2 when the command
-// line asks for a scale that does not fit, 1 for the failures above.
-int Program_Start(const DisplayRequestTYPE& command_line);
+// The same in two steps, so that the game can write its first file in between.
+// Program_Prepare starts the library, refuses a screen smaller than the picture, reads
+// the settings file and plans the display the command line asks for (the settings file's
+// [display] section fills in the rest); it writes nothing. Program_Start then sets the
+// mode and starts the devices. The exit status to end with when not 0: 2 when the command
+// line asks for a scale that does not fit, 1 for the failures above and a small screen.
+int Program_Prepare(const DisplayRequestTYPE& command_line);
+int Program_Start();
 
 // Releases the surfaces, any squadron left, the count-down sounds still held and the
 // bitmaps of the global plane and its image bank, then shuts the library down.

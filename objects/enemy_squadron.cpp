@@ -7,6 +7,7 @@
 #include "core/conversions.h"
 #include "platform/files/bad_data.h"
 #include "platform/files/regular_file.h"
+#include "platform/process/shown_text.h"
 
 namespace
 {
@@ -72,7 +73,7 @@ void EnemyTYPE::LoadEnemies(const char* level_file, const char* sprite_file, con
     if (announced < 0) announced = 0;
     if (announced > MAX_LEVEL_ENEMIES) {
         std::fprintf(stderr, "stratofire: \"%s\" announces %lld enemies, more than a level can hold (%d)\n",
-                     level_file, announced, MAX_LEVEL_ENEMIES);
+                     Shown_Text(level_file).c_str(), announced, MAX_LEVEL_ENEMIES);
         End_Over_Bad_Data(BadDataEnd::exit_failure);
     }
     int count = static_cast<int>(announced);
@@ -98,7 +99,8 @@ void EnemyTYPE::LoadEnemies(const char* level_file, const char* sprite_file, con
         }
     } catch (const std::bad_alloc&) {
         DestroyEnemies();
-        std::fprintf(stderr, "stratofire: not enough memory for the %d enemies of \"%s\"\n", count, level_file);
+        std::fprintf(stderr, "stratofire: not enough memory for the %d enemies of \"%s\"\n", count,
+                     Shown_Text(level_file).c_str());
         End_Over_Bad_Data(BadDataEnd::exit_failure);
     }
 

@@ -1,6 +1,7 @@
 // The table of ./bench: the micro figures of Google Benchmark (read from its JSON output)
 // and the whole-program figures, measured here on the real executable under private X
-// servers with its sound captured: start-up, CPU of the idle menu and of play beside the
+// servers with its sound captured: start-up (plain, and with a settings file of thousands of
+// names to tell the player about), CPU of the idle menu and of play beside the
 // library's floor, frame pacing beside the bare frame clock, resident memory. Every figure
 // is the median of several runs, shown with their minimum and maximum and the target.
 //
@@ -159,6 +160,9 @@ void Add_Micro_Figures(const Options& options, std::vector<Figure>& figures)
     figures.push_back({"copy of a play frame to a 3x screen (changed areas)",
                        Field(runs, "BM_ScaledCopyOfAPlayFrame", "real_time", 1e-6), "ms", 3, "< 2 ms",
                        [](double v) { return v < 2; }});
+    figures.push_back({"copy of a play frame at fit, 1024x768 on 1366x768",
+                       Field(runs, "BM_FittedCopyOfAPlayFrame", "real_time", 1e-6), "ms", 3, "< 2 ms",
+                       [](double v) { return v < 2; }});
     figures.push_back({"heap growth over 10,000 level loads", Field(runs, "BM_LevelChurn", "heap_growth_bytes", 1),
                        "bytes", 0, "0", [](double v) { return v <= 0; }});
 }
@@ -224,22 +228,35 @@ void Report_Run(const std::string& what, int run, const std::string& text)
     std::fprintf(stderr, "  %s, run %d: %s\n", what.c_str(), run, text.c_str());
 }
 
+// A settings file of `count` names the game does not know, each on a line of its own, each
+// named on the terminal at start-up: "[keys]" and "n0=1" to "n6999=1" is 55 KB, under the
+// file's 64 KiB limit.
+std::string Unknown_Names_Settings(int count)
+{
+    std::string text = "[keys]\n";
+    for (int i = 0; i < count; ++i) text += "n" + std::to_string(i) + "=1\n";
+    return text;
+}
+
 // Exec to the first frame of the menu that is not black: the first step of its fade-in.
-std::vector<double> Measure_Start_Up(const Options& options)
+// `settings`: the text of a settings file put in the game's folder, none when empty.
+std::vector<double> Measure_Start_Up(const Options& options, const std::string& what = "start-up",
+                                     const std::string& settings = "")
 {
     std::vector<double> samples;
     XSession x;
     for (int run = 1; run <= options.runs + 2; ++run) {
         RunFolder folder(options.built_game, false);
+        if (!settings.empty()) std::ofstream(folder.Game() + "/stratofire.cfg", std::ios::binary) << settings;
         Wait_Until(5, [&x] { return !x.Anything_Shown(); }, 0.02);
         const double start = Now();
         Child game(options.game, {}, folder.Game(), x.Name(), folder.Home());
         if (!Wait_Until(10, [&x] { return x.Picture_Shown(); })) {
-            Report_Run("start-up", run, "no menu within 10 s");
+            Report_Run(what, run, "no menu within 10 s");
             continue;
         }
         samples.push_back((Now() - start) * 1000);
-        Report_Run("start-up", run, Format(samples.back(), 1) + " ms");
+        Report_Run(what, run, Format(samples.back(), 1) + " ms");
     }
     return samples;
 }
@@ -250,15 +267,18 @@ struct CpuFigures
 };
 
 // The game (idle in its menu, or in play) beside the floor program, each on its own X
-// server, both measured over the same window. At a scale above 1 both servers are that
-// many times 640x480 and the game comes up full screen there, its picture scaled to fill it.
-CpuFigures Measure_Cpu(const Options& options, bool play, int scale = 1)
+// server of `screen_width` x `screen_height`, both measured over the same window. On a
+// larger server the game comes up full screen there, its picture scaled as it scales it by
+// default: at 2x on 1280x960, at fit on 1366x768.
+CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640, int screen_height = 480)
 {
     const std::string what = std::string(play ? "play CPU" : "idle menu CPU") +
-                             (scale > 1 ? ", " + std::to_string(scale) + "x" : "");
+                             (screen_width > 640 ? ", " + std::to_string(screen_width) + "x" +
+                                                       std::to_string(screen_height)
+                                                 : "");
     const double window = 10;
     CpuFigures result;
-    XSession game_x(scale), floor_x(scale);
+    XSession game_x(screen_width, screen_height), floor_x(screen_width, screen_height);
     for (int run = 1; run <= options.runs; ++run) {
         RunFolder game_folder(options.built_game, false), floor_folder(options.built_game, false);
         Child game(options.game, {}, game_folder.Game(), game_x.Name(), game_folder.Home());
@@ -479,9 +499,17 @@ int main(int argc, char** argv)
         if (!options.micro.empty()) Add_Micro_Figures(options, figures);
 
         std::fprintf(stderr, "Whole-program runs (%d each):\n", options.runs);
-        if (options.Wants("start-up"))
-            figures.push_back({"start-up: exec to the first non-black menu frame", Measure_Start_Up(options), "ms",
-                               1, "< 150 ms", [](double v) { return v < 150; }});
+        if (options.Wants("start-up")) {
+            const std::vector<double> plain = Measure_Start_Up(options);
+            figures.push_back({"start-up: exec to the first non-black menu frame", plain, "ms", 1, "< 150 ms",
+                               [](double v) { return v < 150; }});
+            // Each name is named on the terminal: that must cost time in proportion to the file.
+            const double plain_median = plain.empty() ? 0 : Median(plain);
+            figures.push_back({"  with a settings file of 7,000 unknown names",
+                               Measure_Start_Up(options, "start-up, 7,000 names", Unknown_Names_Settings(7000)), "ms",
+                               1, "< plain + 100 ms",
+                               [plain_median](double v) { return plain_median > 0 && v < plain_median + 100; }});
+        }
 
         if (options.Wants("menu")) {
             const CpuFigures menu = Measure_Cpu(options, false);
@@ -523,18 +551,25 @@ int main(int argc, char** argv)
                 const std::string size = std::to_string(640 * scale) + "x" + std::to_string(480 * scale);
                 const std::string at = std::to_string(scale) + "x, full screen " + size;
                 const double play_limit = scale == 2 ? 6 : 10;
-                const CpuFigures menu = Measure_Cpu(options, false, scale);
+                const CpuFigures menu = Measure_Cpu(options, false, 640 * scale, 480 * scale);
                 figures.push_back({"CPU, idle menu at " + at, menu.program, "% core", 2, "", nullptr});
                 figures.push_back({"  floor beside it", menu.floor, "% core", 2, "", nullptr});
                 figures.push_back({"  idle menu above its floor at " + std::to_string(scale) + "x", menu.above,
                                    "points", 2, "<= 2", [](double v) { return v <= 2; }});
-                const CpuFigures play = Measure_Cpu(options, true, scale);
+                const CpuFigures play = Measure_Cpu(options, true, 640 * scale, 480 * scale);
                 figures.push_back({"CPU, play at " + at, play.program, "% core", 2, "", nullptr});
                 figures.push_back({"  floor beside it (1 ms timer)", play.floor, "% core", 2, "", nullptr});
                 figures.push_back({"  play above its floor at " + std::to_string(scale) + "x", play.above, "points",
                                    2, "<= " + Format(play_limit, 0),
                                    [play_limit](double v) { return v <= play_limit; }});
             }
+            // Fit on the commonest small laptop screen: fewer pixels than 2x, held to its target.
+            const CpuFigures fit = Measure_Cpu(options, true, 1366, 768);
+            figures.push_back({"CPU, play at fit, full screen 1366x768 (1024x768)", fit.program, "% core", 2, "",
+                               nullptr});
+            figures.push_back({"  floor beside it (1 ms timer)", fit.floor, "% core", 2, "", nullptr});
+            figures.push_back({"  play above its floor at fit", fit.above, "points", 2, "<= 6",
+                               [](double v) { return v <= 6; }});
         }
 
         if (options.Wants("play"))

@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -40,7 +41,18 @@ Window Find_Drawing_Window(Display* display, Window window, int width, int heigh
 
 } // namespace
 
-XSession::XSession(int scale) : scale_(scale), server_(WIDTH * scale, HEIGHT * scale)
+XSession::XSession(int scale) : XSession(WIDTH * scale, HEIGHT * scale)
+{
+}
+
+XSession::XSession(int width, int height)
+    : width_(width),
+      height_(height),
+      picture_width_(std::min(width, height * WIDTH / HEIGHT)),
+      picture_height_(picture_width_ * HEIGHT / WIDTH),
+      left_((width - picture_width_) / 2),
+      top_((height - picture_height_) / 2),
+      server_(width, height)
 {
     if (server_.Name().empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
     display_ = XOpenDisplay(server_.Name().c_str());
@@ -56,20 +68,20 @@ XSession::~XSession()
 std::vector<unsigned> XSession::Capture()
 {
     std::vector<unsigned> pixels;
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, WIDTH * scale_, HEIGHT * scale_,
-                              AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, width_, height_, AllPlanes, ZPixmap);
     if (!image) return pixels;
     pixels.reserve(WIDTH * HEIGHT);
     // One screen pixel of each picture pixel's block.
     for (int y = 0; y < HEIGHT; ++y) {
+        const int row_at = Screen_Y(y);
         if (image->bits_per_pixel == 32) {
             // The usual layout of a 24-bit screen, read directly: a capture stays cheap
             // enough to poll the start-up with.
-            const auto* row = reinterpret_cast<const unsigned*>(image->data + y * scale_ * image->bytes_per_line);
-            for (int x = 0; x < WIDTH; ++x) pixels.push_back(row[x * scale_] & 0xffffffu);
+            const auto* row = reinterpret_cast<const unsigned*>(image->data + row_at * image->bytes_per_line);
+            for (int x = 0; x < WIDTH; ++x) pixels.push_back(row[Screen_X(x)] & 0xffffffu);
         } else {
             for (int x = 0; x < WIDTH; ++x)
-                pixels.push_back(static_cast<unsigned>(XGetPixel(image, x * scale_, y * scale_)) & 0xffffffu);
+                pixels.push_back(static_cast<unsigned>(XGetPixel(image, Screen_X(x), row_at)) & 0xffffffu);
         }
     }
     XDestroyImage(image);
@@ -104,7 +116,7 @@ int XSession::Pixels_Changing(int gap_ms)
 
 void XSession::Move_Pointer(int x, int y)
 {
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), x * scale_, y * scale_, CurrentTime);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), Screen_X(x), Screen_Y(y), CurrentTime);
     XSync(display_, False);
 }
 
@@ -116,7 +128,7 @@ void XSession::Left_Button(bool down)
 
 bool XSession::Focus_Game()
 {
-    Window window = Find_Drawing_Window(display_, DefaultRootWindow(display_), WIDTH * scale_, HEIGHT * scale_);
+    Window window = Find_Drawing_Window(display_, DefaultRootWindow(display_), width_, height_);
     if (!window) return false;
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     XSync(display_, False);

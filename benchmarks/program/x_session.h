@@ -4,7 +4,9 @@
 // A private X server (Xvfb, 24-bit, black root) for one measured program, and a client of
 // it that reads the screen back and plays the player through XTest. The server is 640x480
 // times `scale`, so that the game's full screen there shows its picture at that scale
-// filling the screen; positions and captures are in picture pixels.
+// filling the screen, or of any size, where the picture is taken to be as large as fits
+// and centred, as the game's full screen shows it there by default (at fit on 1366x768);
+// positions and captures are in picture pixels.
 
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ class XSession
 public:
     // Starts its own Xvfb and connects to it. Throws when it cannot.
     explicit XSession(int scale = 1);
+    XSession(int width, int height);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -43,8 +46,13 @@ public:
 
 private:
     std::vector<unsigned> Capture();
+    // The screen column and row where picture pixel x's (y's) block starts.
+    int Screen_X(int x) const { return left_ + x * picture_width_ / 640; }
+    int Screen_Y(int y) const { return top_ + y * picture_height_ / 480; }
 
-    int scale_;
+    int width_, height_;                 // the screen
+    int picture_width_, picture_height_;  // the picture on it, centred
+    int left_, top_;
     PrivateXvfb server_;
     Display* display_ = nullptr;
 };

@@ -13,12 +13,14 @@
 
 #include "platform/files/scores_lock.h"
 #include "platform/process/start_refusal.h"
+#include "platform/process/shown_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string scores_file = "scores.dat";
+GamePlacesTYPE places;  // this process's, once entered
 
 bool Is_Folder(const fs::path& path)
 {
@@ -58,8 +60,14 @@ void Make_Private_Folders(const fs::path& folder, std::error_code& error)
         Make_Private_Folders(folder.parent_path(), error);
         if (error) return;
     }
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error.assign(errno, std::generic_category());
-    else if (!Is_Folder(folder)) error = std::make_error_code(std::errc::not_a_directory);
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        error.assign(errno, std::generic_category());
+        return;
+    }
+    // Something is there: what stat makes of it (a loop of links is no folder that is missing).
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0) error.assign(errno, std::generic_category());
+    else if (!S_ISDIR(info.st_mode)) error = std::make_error_code(std::errc::not_a_directory);
 }
 
 } // namespace
@@ -91,40 +99,52 @@ const std::string& Scores_File()
     return scores_file;
 }
 
-bool Enter_Game_Places()
+void Enter_Game_Places()
 {
-    GamePlacesTYPE places = Find_Game_Places(Executable_Path());
+    places = Find_Game_Places(Executable_Path());
+    if (!places.installed) return;
+    if (chdir(places.data_folder.c_str()) != 0) {
+        std::fprintf(stderr, "stratofire: cannot enter the game's data folder %s: %s\n",
+                     Shown_Text(places.data_folder).c_str(), std::strerror(errno));
+        return;  // the start-up check names what is missing, and the game ends there
+    }
+    if (places.scores_folder.empty()) {
+        // No file name at all: nothing can be read or written, and the player is told
+        // "Scores not saved!" as for any other failed save.
+        std::fprintf(stderr, "stratofire: the player has no home folder: the high scores will not be saved\n");
+        scores_file.clear();
+        return;
+    }
+    scores_file = places.scores_folder + "/scores.dat";
+}
+
+bool Claim_Scores_Folder()
+{
     if (places.installed) {
-        if (chdir(places.data_folder.c_str()) != 0) {
-            std::fprintf(stderr, "stratofire: cannot enter the game's data folder %s: %s\n",
-                         places.data_folder.c_str(), std::strerror(errno));
-            return true;  // the start-up check names what is missing
-        }
-        if (places.scores_folder.empty()) {
-            // No file name at all: nothing can be read or written, and the player is told
-            // "Scores not saved!" as for any other failed save.
-            std::fprintf(stderr, "stratofire: the player has no home folder: the high scores will not be saved\n");
-            scores_file.clear();
-            return true;
-        }
-        scores_file = places.scores_folder + "/scores.dat";
+        if (places.scores_folder.empty()) return true;
         std::error_code error;
         Make_Private_Folders(places.scores_folder, error);
         if (error) {
             std::fprintf(stderr, "stratofire: cannot make the folder %s for the high scores (%s): they will not be saved\n",
-                         places.scores_folder.c_str(), error.message().c_str());
+                         Shown_Text(places.scores_folder).c_str(), error.message().c_str());
             return true;
         }
     }
     const std::string lock_folder = places.installed ? places.scores_folder : ".";
-    if (Lock_Scores_Folder(lock_folder) == ScoresLock::held_elsewhere) {
+    const std::string where = places.installed ? Shown_Text(places.scores_folder) : "this folder";
+    std::string why;
+    const ScoresLock lock = Lock_Scores_Folder(lock_folder, why);
+    if (lock == ScoresLock::held_elsewhere) {
         // The folder in full: in a window, "this folder" would say nothing.
         std::error_code error;
-        const std::string scores_folder = places.installed ? places.scores_folder : fs::current_path(error).string();
+        const std::string folder = places.installed ? places.scores_folder : fs::current_path(error).string();
         Refuse_Start("stratofire: Stratofire is already running with the high scores in " +
-                     (scores_folder.empty() ? std::string("this folder") : scores_folder) +
-                     "; only one copy can play at a time\n");
+                     (folder.empty() ? where : Shown_Text(folder)) + "; only one copy can play at a time\n");
         return false;
     }
+    if (lock == ScoresLock::unavailable)
+        std::fprintf(stderr, "stratofire: cannot lock the high scores in %s (%s): a second copy of the game "
+                             "would not be stopped\n",
+                     where.c_str(), why.c_str());
     return true;
 }

@@ -31,10 +31,14 @@ std::string Executable_Path();
 // directory unless the places moved it.
 const std::string& Scores_File();
 
-// Finds the places of this process, moves into the data folder, makes the scores folder
-// if it is missing and takes the scores lock. Says on stderr what stands in the way.
-// False only when another copy of the game holds the scores, which is said in a message
-// window as well (Refuse_Start): the caller ends with status 1.
-bool Enter_Game_Places();
+// Finds the places of this process and moves into the data folder; writes nothing. Says
+// on stderr what stands in the way.
+void Enter_Game_Places();
+
+// Then, once the game is sure to start: makes the scores folder if it is missing and
+// takes the scores lock. Says on stderr what stands in the way. False only when another
+// copy of the game holds the scores, which is said in a message window as well
+// (Refuse_Start): the caller ends with status 1.
+bool Claim_Scores_Folder();
 
 #endif

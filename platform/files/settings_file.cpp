@@ -1,11 +1,9 @@
 #include "platform/files/settings_file.h"
 
-#include <allegro.h>
-#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "platform/files/regular_file.h"
+#include "platform/process/shown_text.h"
 
 namespace {
 
@@ -18,14 +16,6 @@ bool Exists(const std::string& path)
     FileKind kind;
     std::string ignored;
     return Read_Regular_File(path.c_str(), ignored, MAX_SETTINGS_BYTES, kind) || kind != FileKind::missing;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const char* space = " \t\r\n";
-    std::size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
 // UTF-8 as it stands today: at most four bytes a character, up to U+10FFFF, no
@@ -58,20 +48,14 @@ bool Valid_Utf8(const std::string& text)
     return true;
 }
 
-// Allegro's config state is global: every read works on the file's text in a pushed
-// state of its own, so the library's own allegro.cfg settings are left as they were.
-class ConfigScope
+// In place of a section: names looked up in the whole file. No section's name holds it.
+const char* const ANYWHERE = "\n";
+
+// The key of a name in a section: their folded forms apart by a character neither can hold.
+std::string Key_Of(const std::string& folded_section, const std::string& name)
 {
-public:
-    explicit ConfigScope(const std::string& text)
-    {
-        push_config_state();
-        set_config_data(text.data(), static_cast<int>(text.size()));
-    }
-    ~ConfigScope() { pop_config_state(); }
-    ConfigScope(const ConfigScope&) = delete;
-    ConfigScope& operator=(const ConfigScope&) = delete;
-};
+    return folded_section + '\n' + Folded_Config_Name(name);
+}
 
 } // namespace
 
@@ -96,76 +80,75 @@ SettingsFileTYPE::SettingsFileTYPE(const std::string& path) : myPath(path)
 {
     if (path.empty()) return;
     FileKind kind;
-    myLoaded = Read_Regular_File(path.c_str(), myText, MAX_SETTINGS_BYTES, kind);
+    std::string text;
+    myLoaded = Read_Regular_File(path.c_str(), text, MAX_SETTINGS_BYTES, kind);
     if (!myLoaded) {
         if (kind == FileKind::not_regular) myProblem = "is not a regular file";
         else if (kind == FileKind::unreadable) myProblem = "cannot be read or is over 64 KiB";
         return;
     }
-    if (!Valid_Utf8(myText)) {
-        myText.clear();
+    if (!Valid_Utf8(text)) {
         myLoaded = false;
         myProblem = "is not valid UTF-8 text";
+        return;
     }
+    myLines = Read_Config_Lines(text);
+    // Lines before the first header belong to no section the game asks for.
+    const std::string* section = nullptr;
+    std::string folded_section;
+    for (std::size_t i = 0; i < myLines.size(); ++i) {
+        const ConfigLineTYPE& line = myLines[i];
+        if (line.header) {
+            section = &line.name;
+            folded_section = Folded_Config_Name(line.name);
+            continue;
+        }
+        // The library looks a name that starts with '[' up in the whole file, whatever the section.
+        if (line.name[0] == '[') myFirstLines.emplace(Key_Of(ANYWHERE, line.name), i);
+        if (!section) continue;
+        if (myFirstLines.emplace(Key_Of(folded_section, line.name), i).second) mySections[folded_section].push_back(i);
+    }
+}
+
+const ConfigLineTYPE* SettingsFileTYPE::First_Line_Of(const char* section, const char* name) const
+{
+    auto found = myFirstLines.find(Key_Of(Folded_Config_Name(section), name));
+    return found == myFirstLines.end() ? nullptr : &myLines[found->second];
 }
 
 std::string SettingsFileTYPE::Get(const char* section, const char* name) const
 {
-    if (!myLoaded) return "";
-    ConfigScope scope(myText);
-    const char* value = get_config_string(section, name, nullptr);
-    return value ? value : "";
+    const ConfigLineTYPE* line = First_Line_Of(name[0] == '[' ? ANYWHERE : section, name);
+    return line ? line->value : "";
 }
 
 bool SettingsFileTYPE::Has(const char* section, const char* name) const
 {
-    if (!myLoaded) return false;
-    ConfigScope scope(myText);
-    return get_config_string(section, name, nullptr) != nullptr;
+    return !Get(section, name).empty();
 }
 
 int SettingsFileTYPE::Line_Of(const char* section, const char* name) const
 {
-    std::istringstream lines(myText);
-    std::string line, current;  // lines before any header belong to every section
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        std::string text = Trimmed(line.substr(0, line.find('#')));
-        if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
-            current = Trimmed(text.substr(1, text.size() - 2));
-            continue;
-        }
-        std::size_t equals = text.find('=');
-        if (equals == std::string::npos) continue;
-        if (Trimmed(text.substr(0, equals)) == name && (current.empty() || current == section)) return number;
-    }
-    return 0;
+    const ConfigLineTYPE* line = First_Line_Of(section, name);
+    return line ? line->line : 0;
 }
 
 std::string SettingsFileTYPE::Place_Of(const char* section, const char* name) const
 {
     const int line = Line_Of(section, name);
-    return line > 0 ? myPath + ":" + std::to_string(line) : myPath;
+    return line > 0 ? Place_Of_Line(line) : Shown_Text(myPath);
 }
 
-std::string Shown_Setting(const std::string& text)
+std::string SettingsFileTYPE::Place_Of_Line(int line) const
 {
-    std::string shown = text;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return shown;
+    return Shown_Text(myPath) + ":" + std::to_string(line);
 }
 
 std::vector<std::string> SettingsFileTYPE::Names_In(const char* section) const
 {
     std::vector<std::string> names;
-    if (!myLoaded) return names;
-    ConfigScope scope(myText);
-    const char** entries = nullptr;
-    int count = list_config_entries(section, &entries);
-    for (int i = 0; i < count; ++i)
-        if (entries[i] && std::find(names.begin(), names.end(), entries[i]) == names.end()) names.push_back(entries[i]);
-    free_config_entries(&entries);
+    auto found = mySections.find(Folded_Config_Name(section));
+    if (found == mySections.end()) return names;
+    for (std::size_t i : found->second) names.push_back(myLines[i].name);
     return names;
 }

@@ -12,7 +12,10 @@
 // is the only one read, so a copy run from its own folder keeps to that folder.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/files/config_lines.h"
 
 // Where the player's configuration folder's settings file would be (it may not exist);
 // empty when neither XDG_CONFIG_HOME nor HOME is set.
@@ -20,9 +23,6 @@ std::string Player_Settings_Path();
 
 // The settings file the game reads: the first existing one of the places above, or empty.
 std::string Settings_File_Path();
-
-// Text from the settings file as a terminal may be given it: control characters as '?'.
-std::string Shown_Setting(const std::string& text);
 
 class SettingsFileTYPE
 {
@@ -39,6 +39,9 @@ public:
     const std::string& Problem() const { return myProblem; }
 
     // The value of `name` in `section` as Allegro reads it, or empty when it is absent.
+    // As in the library, names and section names are the same whatever their case, a
+    // section may have several headers, and only the first line of a name counts (an
+    // empty value included).
     std::string Get(const char* section, const char* name) const;
     bool Has(const char* section, const char* name) const;
 
@@ -46,18 +49,30 @@ public:
     // that is the one Allegro reads), or 0; for messages about a bad value.
     int Line_Of(const char* section, const char* name) const;
     // "stratofire.cfg:4", or the path alone when the line is not known: where a message
-    // about `name` in `section` points the player.
+    // about `name` in `section` points the player, ready to be shown (Shown_Text).
     std::string Place_Of(const char* section, const char* name) const;
+    // "stratofire.cfg:4" for line 4, ready to be shown.
+    std::string Place_Of_Line(int line) const;
 
-    // The names set in `section`, each once, in the file's order: for telling the player
-    // about a name the game does not know.
+    // The names set in `section`, each once (in the spelling of its first line), in the
+    // file's order: for telling the player about a name the game does not know.
     std::vector<std::string> Names_In(const char* section) const;
 
+    // Every section header and every line that sets a name, in the file's order.
+    const std::vector<ConfigLineTYPE>& Lines() const { return myLines; }
+
 private:
+    const ConfigLineTYPE* First_Line_Of(const char* section, const char* name) const;
+
     std::string myPath;
-    std::string myText;
     std::string myProblem;
     bool myLoaded = false;
+    std::vector<ConfigLineTYPE> myLines;
+    // By folded section name: the entries of the section, each name's first line once.
+    std::unordered_map<std::string, std::vector<std::size_t>> mySections;
+    // By folded section name, '\n' and folded name: that name's first line in the section
+    // (for names that start with '[', also its first line anywhere).
+    std::unordered_map<std::string, std::size_t> myFirstLines;
 };
 
 #endif

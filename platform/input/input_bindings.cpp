@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/input/key_names.h"
+#include "platform/process/shown_text.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ public:
         for (const std::string& name : mySettings.Names_In(section)) {
             int action = Action_Index(name);
             if (action < 0) {
-                Tell(section, name) << "\"" << Shown_Setting(name) << "\" in [" << section << "] is no action of the game ("
+                Tell(section, name) << "\"" << Shown_Text(name) << "\" in [" << section << "] is no action of the game ("
                                     << All_Action_Names() << "); the line is left out\n";
                 continue;
             }
@@ -144,10 +145,10 @@ public:
                 given.push_back(code);
             }
             if (!bad.empty() && keys) {
-                Tell(section, name) << "unknown key name \"" << Shown_Setting(bad) << "\" for " << Name_Of(action) << " in ["
+                Tell(section, name) << "unknown key name \"" << Shown_Text(bad) << "\" for " << Name_Of(action) << " in ["
                                     << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
             } else if (!bad.empty()) {
-                Tell(section, name) << "\"" << Shown_Setting(bad) << "\" is not a joystick button number (0 to "
+                Tell(section, name) << "\"" << Shown_Text(bad) << "\" is not a joystick button number (0 to "
                                     << MAX_JOYSTICK_BUTTONS - 1 << ") for " << Name_Of(action) << " in ["
                                     << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
             } else if (given.empty()) {
@@ -192,7 +193,7 @@ InputBindingsTYPE Read_Input_Bindings(const SettingsFileTYPE& settings, std::ost
 {
     InputBindingsTYPE bindings = Default_Input_Bindings();
     BindingsReader reader(settings, messages, bindings);
-    reader.Read_Section("keys", true);
-    reader.Read_Section("joystick", false);
+    reader.Read_Section(KEYS_SECTION, true);
+    reader.Read_Section(JOYSTICK_SECTION, false);
     return bindings;
 }

@@ -36,6 +36,10 @@ struct InputBindingsTYPE
 
 InputBindingsTYPE Default_Input_Bindings();
 
+// The settings file's sections for keys and for joystick buttons.
+constexpr const char* KEYS_SECTION = "keys";
+constexpr const char* JOYSTICK_SECTION = "joystick";
+
 // The defaults with the [keys] and [joystick] sections of `settings` applied. An entry the
 // game cannot use (an unknown action or key name, a bad button number, an empty list) is
 // named on `messages` with the file and line it came from, and its action keeps its default.

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/process/shown_text.h"
+
 CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
 {
     CommandLineTYPE line;
@@ -28,9 +30,9 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
             }
             if (!Scale_From_Text(value, line.display.scale))
                 line.error = "--scale needs a whole number from 1 to " + std::to_string(MAX_SCALE) + ", not \"" +
-                             value + "\"";
+                             Shown_Text(value) + "\"";
         } else {
-            line.error = "unknown option \"" + option + "\"";
+            line.error = "unknown option \"" + Shown_Text(option) + "\"";
         }
     }
     return line;
@@ -38,5 +40,5 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
 
 const char* Usage_Line()
 {
-    return "usage: stratofire [--fullscreen | --window] [--scale N] [--help] [--version]";
+    return "usage: stratofire [--fullscreen | --window] [--scale N | --scale fit] [--help] [--version]";
 }

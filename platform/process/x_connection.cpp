@@ -1,10 +1,13 @@
 #include "platform/process/x_connection.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <X11/Xlib.h>
 #include <unistd.h>
+
+#include "platform/process/shown_text.h"
 
 namespace {
 
@@ -14,11 +17,15 @@ void Write_Error(const char* text)
     (void)ignored;
 }
 
+// The display's name as the message shows it, made before the library opens the display:
+// the handler below may not allocate.
+char shown_display_name[256];
+
 // Runs on whichever thread met the broken connection: only write() and _exit() here.
-int Lost_Display(Display* display)
+int Lost_Display(Display*)
 {
     Write_Error("stratofire: lost the connection to the X display \"");
-    Write_Error(display ? DisplayString(display) : "");
+    Write_Error(shown_display_name);
     Write_Error("\"; the game ends\n");
     _exit(1);
 }
@@ -32,12 +39,15 @@ std::string Library_Start_Failure(const char* library_error)
     if (!name || !*name)
         line += ": DISPLAY is not set, and the game needs an X display";
     else
-        line += std::string(" on the X display \"") + name + "\"";
-    if (library_error && *library_error) line += std::string(" (") + library_error + ")";
+        line += std::string(" on the X display \"") + Shown_Text(name) + "\"";
+    if (library_error && *library_error) line += std::string(" (") + Shown_Text(library_error) + ")";
     return line + "\n";
 }
 
 void End_Quietly_When_The_Display_Goes()
 {
+    const char* name = std::getenv("DISPLAY");
+    const std::string shown = Shown_Text(name ? name : "");
+    std::snprintf(shown_display_name, sizeof shown_display_name, "%s", shown.c_str());
     XSetIOErrorHandler(Lost_Display);
 }

@@ -13,7 +13,8 @@ namespace {
 
 struct ScaledScreen
 {
-    int scale = 1;
+    bool scaled_up = false;
+    int width = SCREEN_WIDTH, height = SCREEN_HEIGHT;  // the picture on the screen
     int left = 0, top = 0;
     BITMAP* shown = nullptr;   // the picture as the screen shows it now
     BITMAP* scaled = nullptr;  // `shown` scaled, the source of every copy to the screen
@@ -60,10 +61,12 @@ bool Set_Mode(const DisplayPlanTYPE& plan, int desktop_width, int desktop_height
 
 void Copy_Scaled(const PictureAreaTYPE& area)
 {
-    const int n = display.scale;
-    Scale_Area(display.shown, display.scaled, n, area);
-    blit(display.scaled, screen, area.x * n, area.y * n, display.left + area.x * n, display.top + area.y * n,
-         area.w * n, area.h * n);
+    Scale_Area(display.shown, display.scaled, area);
+    const int left = Scaled_Start(area.x, SCREEN_WIDTH, display.width);
+    const int top = Scaled_Start(area.y, SCREEN_HEIGHT, display.height);
+    const int right = Scaled_Start(area.x + area.w, SCREEN_WIDTH, display.width);
+    const int bottom = Scaled_Start(area.y + area.h, SCREEN_HEIGHT, display.height);
+    blit(display.scaled, screen, left, top, display.left + left, display.top + top, right - left, bottom - top);
 }
 
 } // namespace
@@ -72,21 +75,24 @@ bool Display_Start(const DisplayPlanTYPE& plan, int desktop_width, int desktop_h
 {
     DisplayPlanTYPE had;
     if (!Set_Mode(plan, desktop_width, desktop_height, had)) return false;
-    if (Display_Start_On_Screen(had.scale)) return true;
+    if (Display_Start_On_Screen(had.picture_width, had.picture_height)) return true;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    Refuse_Start("stratofire: not enough memory to scale the picture by " + std::to_string(had.scale) + "\n");
+    Refuse_Start("stratofire: not enough memory to scale the picture to " +
+                 Size_Text(had.picture_width, had.picture_height) + "\n");
     return false;
 }
 
-bool Display_Start_On_Screen(int scale)
+bool Display_Start_On_Screen(int picture_width, int picture_height)
 {
     Display_Stop();
-    display.scale = scale;
-    display.left = (screen->w - SCREEN_WIDTH * scale) / 2;
-    display.top = (screen->h - SCREEN_HEIGHT * scale) / 2;
-    if (display.scale > 1) {
+    display.scaled_up = picture_width != SCREEN_WIDTH || picture_height != SCREEN_HEIGHT;
+    display.width = picture_width;
+    display.height = picture_height;
+    display.left = (screen->w - picture_width) / 2;
+    display.top = (screen->h - picture_height) / 2;
+    if (display.scaled_up) {
         display.shown = create_bitmap_ex(8, SCREEN_WIDTH, SCREEN_HEIGHT);
-        display.scaled = create_bitmap_ex(8, SCREEN_WIDTH * display.scale, SCREEN_HEIGHT * display.scale);
+        display.scaled = create_bitmap_ex(8, picture_width, picture_height);
         if (!display.shown || !display.scaled) {
             Display_Stop();
             return false;
@@ -107,17 +113,12 @@ void Display_Stop()
 
 void Display_Map_Pointer()
 {
-    if (display.scale > 1) Point_In_Picture(display.scale, display.left, display.top);
-}
-
-int Display_Scale()
-{
-    return display.scale;
+    if (display.scaled_up) Point_In_Picture(display.width, display.height, display.left, display.top);
 }
 
 void Show_Picture(BITMAP* picture)
 {
-    if (display.scale == 1) {
+    if (!display.scaled_up) {
         blit(picture, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
         return;
     }
@@ -129,7 +130,7 @@ void Show_Picture(BITMAP* picture)
 
 void Show_Picture_Area(BITMAP* picture, int x, int y, int w, int h)
 {
-    if (display.scale == 1) {
+    if (!display.scaled_up) {
         blit(picture, screen, x, y, x, y, w, h);
         return;
     }
@@ -140,14 +141,14 @@ void Show_Picture_Area(BITMAP* picture, int x, int y, int w, int h)
 void Clear_Picture()
 {
     clear(screen);
-    if (display.scale == 1) return;
+    if (!display.scaled_up) return;
     clear(display.shown);
     clear(display.scaled);
 }
 
 void Show_Text_Centre(const char* text, int x, int y, int colour, int background)
 {
-    if (display.scale == 1) {
+    if (!display.scaled_up) {
         textout_centre_ex(screen, font, text, x, y, colour, background);
         return;
     }

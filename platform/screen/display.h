@@ -3,9 +3,10 @@
 
 // Owns the graphics mode, the scale and every copy of the game's 640x480 picture to the
 // screen. At scale 1 each call is the plain library call the game has always made on
-// `screen`. At scale N the screen is the desktop's size (full screen) or N times the
-// picture (a window); the picture goes there centred, each pixel an N x N block, and only
-// the parts that changed since the last frame are copied. The palette stays the library's.
+// `screen`. Scaled, the screen is the desktop's size (full screen) or the scaled picture's
+// (a window); the picture goes there centred, each pixel a block (N x N at a whole scale N,
+// as even as can be at "fit"), and only the parts that changed since the last frame are
+// copied. The palette stays the library's.
 
 #include <allegro.h>
 
@@ -17,16 +18,15 @@
 // a message (Refuse_Start), when no mode can be had.
 bool Display_Start(const DisplayPlanTYPE& plan, int desktop_width, int desktop_height);
 // The scaling alone, onto whatever `screen` is now (a memory bitmap in tests and
-// benchmarks), the picture centred on it. False when memory runs out.
-bool Display_Start_On_Screen(int scale);
+// benchmarks): the picture picture_width x picture_height, centred on it. 640x480 is
+// scale 1. False when memory runs out.
+bool Display_Start_On_Screen(int picture_width, int picture_height);
 // Frees what the scaled copy keeps; before the library goes.
 void Display_Stop();
 
 // After install_mouse: the library's mouse_x and mouse_y (and the pointer show_mouse
 // draws) are in picture pixels at every scale.
 void Display_Map_Pointer();
-
-int Display_Scale();
 
 // Every picture below is a 640x480 8-bit memory bitmap; every position is in its pixels.
 // Brings the screen to `picture`.

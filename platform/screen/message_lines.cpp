@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/process/shown_text.h"
+
 namespace {
 
 const std::string TERMINAL_PREFIX = "stratofire: ";
@@ -81,7 +83,8 @@ std::vector<std::string> Message_Lines(const std::string& message, std::size_t c
         if (end == std::string::npos) end = message.size();
         std::string line = message.substr(start, end - start);
         if (line.compare(0, TERMINAL_PREFIX.size(), TERMINAL_PREFIX) == 0) line.erase(0, TERMINAL_PREFIX.size());
-        Break_Line(Latin_1(line), std::max<std::size_t>(columns, 1), lines);
+        // The same guard as on the terminal, then what the font can show.
+        Break_Line(Latin_1(Shown_Text(line)), std::max<std::size_t>(columns, 1), lines);
         start = end + 1;
     }
     while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos) lines.pop_back();

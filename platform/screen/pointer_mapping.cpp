@@ -12,7 +12,7 @@
 
 namespace {
 
-std::atomic<int> picture_scale{1}, picture_left{0}, picture_top{0};
+std::atomic<int> picture_width{SCREEN_WIDTH}, picture_height{SCREEN_HEIGHT}, picture_left{0}, picture_top{0};
 void (*library_hook)(int, int, int, int, int) = nullptr;
 
 // Runs on the library's input thread. `dx`, `dy`: from the library's last position (now in
@@ -24,26 +24,28 @@ void Moved(int dx, int dy, int dz, int dw, int buttons)
         library_hook(0, 0, dz, dw, buttons);
         return;
     }
-    const int scale = picture_scale, screen_x = _mouse_x + dx, screen_y = _mouse_y + dy;
-    const int x = Picture_Coordinate(screen_x, picture_left, scale, SCREEN_WIDTH);
-    const int y = Picture_Coordinate(screen_y, picture_top, scale, SCREEN_HEIGHT);
+    const int screen_x = _mouse_x + dx, screen_y = _mouse_y + dy;
+    const int x = Picture_Coordinate(screen_x, picture_left, picture_width, SCREEN_WIDTH);
+    const int y = Picture_Coordinate(screen_y, picture_top, picture_height, SCREEN_HEIGHT);
     library_hook(x - _mouse_x, y - _mouse_y, dz, dw, buttons);
 }
 
 } // namespace
 
-int Picture_Coordinate(int screen_at, int start, int scale, int size)
+int Picture_Coordinate(int screen_at, int start, int scaled_size, int size)
 {
-    const int offset = screen_at - start;
+    const long offset = screen_at - start;
     if (offset < 0) return 0;
-    const int at = offset / scale;
-    return at < size ? at : size - 1;
+    // The last pixel whose block starts at or before `offset` (the inverse of Scaled_Start).
+    const long at = ((offset + 1) * size - 1) / scaled_size;
+    return at < size ? static_cast<int>(at) : size - 1;
 }
 
-void Point_In_Picture(int scale, int left, int top)
+void Point_In_Picture(int width, int height, int left, int top)
 {
 #ifdef ALLEGRO_WITH_XWINDOWS
-    picture_scale = scale;
+    picture_width = width;
+    picture_height = height;
     picture_left = left;
     picture_top = top;
     if (!_xwin_mouse_interrupt || _xwin_mouse_interrupt == Moved) return;
@@ -53,7 +55,8 @@ void Point_In_Picture(int scale, int left, int top)
     // middle of the picture, as at 640x480, until the X pointer first moves.
     position_mouse(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
 #else
-    (void)scale;
+    (void)width;
+    (void)height;
     (void)left;
     (void)top;
 #endif

@@ -60,7 +60,7 @@ TEST_F(ContentImages, EveryImageListLoadsWithTheCountsTheGameIndexes)
         const char* list;
         int count;
     } lists[] = {{"images/plane.dat", 5},   {"images/bullets.dat", 4}, {"images/enemy_bullets.dat", 4},
-                 {"images/explode.dat", 25}, {"images/enemy.dat", 4},   {"images/menu.dat", 6},
+                 {"images/explode.dat", 25}, {"images/enemy.dat", 4},   {"images/menu.dat", 7},
                  {"images/oimages.dat", 6},  {"images/hsimages.dat", 4}};
     for (const auto& l : lists) {
         SCOPED_TRACE(l.list);
@@ -198,14 +198,37 @@ TEST_F(ContentImages, ScreenPicturesLeaveTheGamesTextAreasClear)
     const Rect rows{300, 170, 540, 357};
     EXPECT_FALSE(Covers(scores[0].bitmap.get(), 36, 230, rows));
     EXPECT_FALSE(Covers(scores[3].bitmap.get(), 22, 100, rows));
+}
 
-    // Menu: the picture redrawn at (70, 0) must not hide the one drawn once at (325, 335),
-    // and both stay on the screen.
+// The picture redrawn at (70, 0), the card and the briefing drawn once around it tile the
+// screen: each pixel shows exactly one of them, so the redrawn picture never hides the
+// others and no corner of the menu is left empty.
+TEST_F(ContentImages, MenuPicturesTileTheScreen)
+{
     std::vector<Picture> menu = Load_Bank("images/menu.dat");
-    ASSERT_EQ(menu.size(), 6u);
-    BITMAP* second = menu[5].bitmap.get();
-    EXPECT_FALSE(Covers(menu[0].bitmap.get(), 70, 0, Rect{325, 335, 325 + second->w - 1, 335 + second->h - 1}));
-    EXPECT_LE(70 + menu[0].bitmap->w, 640);
-    EXPECT_LE(325 + second->w, 640);
-    EXPECT_LE(335 + second->h, 480);
+    ASSERT_EQ(menu.size(), 7u);
+    const struct {
+        BITMAP* picture;
+        PicturePlaceTYPE place;
+    } menu_parts[] = {{menu[0].bitmap.get(), MENU_PICTURE_PLACE},
+                      {menu[5].bitmap.get(), CONTROLS_CARD_PLACE},
+                      {menu[6].bitmap.get(), BRIEFING_PLACE}};
+    std::vector<int> shown(640 * 480, 0);
+    int off_screen = 0;
+    for (const auto& part : menu_parts)
+        for (int y = 0; y < part.picture->h; ++y)
+            for (int x = 0; x < part.picture->w; ++x) {
+                if (getpixel(part.picture, x, y) == 0) continue;
+                int sx = part.place.x + x, sy = part.place.y + y;
+                if (sx >= 640 || sy >= 480) ++off_screen;
+                else ++shown[sy * 640 + sx];
+            }
+    EXPECT_EQ(off_screen, 0);
+    int empty = 0, doubled = 0;
+    for (int n : shown) {
+        empty += n == 0;
+        doubled += n > 1;
+    }
+    EXPECT_EQ(empty, 0) << "screen pixels no menu picture shows";
+    EXPECT_EQ(doubled, 0) << "screen pixels two menu pictures show";
 }

@@ -33,6 +33,14 @@ bool Test_Failed()
 
 } // namespace
 
+std::set<std::string> Files_Under(const std::string& folder)
+{
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files.insert(fs::relative(entry.path(), folder).string());
+    return files;
+}
+
 std::string Scores_Text(const ScoreTable& table)
 {
     std::string text;
@@ -263,7 +271,10 @@ bool PlayedGame::Menu_Shows(const Screenshot& shot, int item)
                                        layout::MENU_PICTURE_X, layout::MENU_PICTURE_Y, pointer);
     SpriteMatch second = Match_Sprite(shot, menu_bank_.images.at(5), menu_bank_.palette, layout::MENU_SECOND_X,
                                       layout::MENU_SECOND_Y, pointer);
-    return picture.compared > 0 && picture.matching == picture.compared && second.matching == second.compared;
+    SpriteMatch briefing = Match_Sprite(shot, menu_bank_.images.at(6), menu_bank_.palette, layout::MENU_BRIEFING_X,
+                                        layout::MENU_BRIEFING_Y, pointer);
+    return picture.compared > 0 && picture.matching == picture.compared && second.matching == second.compared &&
+           briefing.matching == briefing.compared;
 }
 
 std::string PlayedGame::Describe_Menu(const Screenshot& shot, int item)
@@ -273,9 +284,13 @@ std::string PlayedGame::Describe_Menu(const Screenshot& shot, int item)
                                        layout::MENU_PICTURE_X, layout::MENU_PICTURE_Y, pointer);
     SpriteMatch second = Match_Sprite(shot, menu_bank_.images.at(5), menu_bank_.palette, layout::MENU_SECOND_X,
                                       layout::MENU_SECOND_Y, pointer);
+    SpriteMatch briefing = Match_Sprite(shot, menu_bank_.images.at(6), menu_bank_.palette, layout::MENU_BRIEFING_X,
+                                        layout::MENU_BRIEFING_Y, pointer);
     return "menu image " + std::to_string(item) + " at (70, 0): " + std::to_string(picture.matching) + " of " +
            std::to_string(picture.compared) + " pixels as drawn" + Describe_Rect(picture.differing) + "; image 5 at (325, 335): " +
-           std::to_string(second.matching) + " of " + std::to_string(second.compared) + Describe_Rect(second.differing);
+           std::to_string(second.matching) + " of " + std::to_string(second.compared) + Describe_Rect(second.differing) +
+           "; image 6 at (0, 0): " + std::to_string(briefing.matching) + " of " + std::to_string(briefing.compared) +
+           Describe_Rect(briefing.differing);
 }
 
 void PlayedGame::Choose_Menu_Item(int item)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ using Millis = std::chrono::milliseconds;
 namespace layout {
 const int MENU_PICTURE_X = 70, MENU_PICTURE_Y = 0;
 const int MENU_SECOND_X = 325, MENU_SECOND_Y = 335;
+const int MENU_BRIEFING_X = 0, MENU_BRIEFING_Y = 0;
 const int BOX_X = 220, BOX_Y = 190;   // every prompt box: (220, 190) to (420, 290)
 const int BOX_TITLE_Y = BOX_Y + 20, BOX_LINE_Y = BOX_Y + 70;
 const int YES_X = BOX_X + 50, NO_X = BOX_X + 135;
@@ -51,6 +53,8 @@ std::string Scores_Text(const ScoreTable& table);
 bool Shows_Alone(const Screenshot& shot, int x, int y, const std::string& text);
 // The ten rows of the high-score screen show the table.
 ::testing::AssertionResult Table_Shows(const Screenshot& shot, const ScoreTable& table);
+// Every file and folder under `folder`, relative to it: what a run wrote there shows as a difference.
+std::set<std::string> Files_Under(const std::string& folder);
 
 // How a scenario starts the game; by default the built game in the scratch game folder.
 struct GameLaunch {

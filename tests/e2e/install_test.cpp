@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <ostream>
-#include <set>
 
 #include "tests/e2e/harness.h"
 
@@ -13,15 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const int RESET_BUTTON_Y = 249, SCORES_LEAVE_Y = 293;
-
-// Every file under `folder`, relative to it.
-std::set<std::string> Files_Under(const std::string& folder)
-{
-    std::set<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        files.insert(fs::relative(entry.path(), folder).string());
-    return files;
-}
 
 class InstalledGame : public PlayedGame {
 protected:
@@ -107,24 +97,33 @@ INSTANTIATE_TEST_SUITE_P(, InstalledGames,
                                            InstallCase{"MovedPrefix", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A player's folder that cannot be made is named, and the game goes on to start without it.
+// A player's folder that cannot be made is named for what stands in the way, and the game
+// goes on to start without it.
 TEST_F(InstalledGame, AScoresFolderThatCannotBeMadeIsNamed)
 {
     const std::string prefix = Scratch_Folder() + "/prefix";
     ASSERT_NO_FATAL_FAILURE(Install(prefix));
     Write_File(Scratch_Folder() + "/not-a-folder", "");
-    ProcessOptions run;
-    run.argv = {prefix + "/games/stratofire"};
-    run.working_dir = Scratch_Folder();
-    run.env = {{"DISPLAY", ":nowhere"}, {"XDG_DATA_HOME", Scratch_Folder() + "/not-a-folder"}};
-    run.output_file = Scratch_Folder() + "/run.log";
-    ExitStatus status = Run_To_End(run, Scaled(20000ms));
-    const std::string said = Read_File(run.output_file);
-    EXPECT_NE(said.find("cannot make the folder " + Scratch_Folder() + "/not-a-folder/stratofire for the high scores"),
-              std::string::npos) << said;
-    // It went on to the display, which is not there.
-    EXPECT_NE(said.find("cannot start the Allegro library"), std::string::npos) << said;
-    EXPECT_TRUE(status.exited && status.code == 1) << status.Describe();
+    fs::create_symlink("loop", Scratch_Folder() + "/loop");
+    const struct {
+        const char* data_home;
+        const char* why;
+    } cases[] = {{"/not-a-folder", "Not a directory"}, {"/loop", "Too many levels of symbolic links"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data_home);
+        GameLaunch launch;
+        launch.executable = prefix + "/games/stratofire";
+        launch.folder = Scratch_Folder();
+        launch.env["XDG_DATA_HOME"] = Scratch_Folder() + c.data_home;
+        Start_Game(launch);
+        ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+        const std::string said = Game_Output();
+        EXPECT_NE(said.find("cannot make the folder " + Scratch_Folder() + c.data_home + "/stratofire for the high scores (" +
+                            c.why + "): they will not be saved"),
+                  std::string::npos)
+            << said;
+        Game().Kill();
+    }
 }
 
 // A second copy on the same scores file is turned away; once the first is killed, the

@@ -1,7 +1,10 @@
 // The game on screens larger than its picture: full screen at the desktop's size with the
-// picture scaled by whole numbers, a window on request, the close button, and the options.
+// picture scaled by whole numbers, or to fit where only 1x would, a window on request, the
+// close button, and the options.
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "tests/e2e/harness.h"
@@ -32,6 +35,19 @@ protected:
             view.left = (WIDTH - 640 * scale) / 2;
             view.top = (HEIGHT - 480 * scale) / 2;
         }
+        display_->View_Picture(view);
+    }
+
+    // The picture scaled to fit, width x height, in the middle of the full screen.
+    void View_Fit(int width, int height)
+    {
+        PictureView view;
+        view.width = width;
+        view.height = height;
+        view.window_width = WIDTH;
+        view.window_height = HEIGHT;
+        view.left = (WIDTH - width) / 2;
+        view.top = (HEIGHT - height) / 2;
         display_->View_Picture(view);
     }
 
@@ -109,6 +125,16 @@ protected:
 
 using Screen1920x1080 = LargeScreen<1920, 1080>;
 using Screen2560x1600 = LargeScreen<2560, 1600>;
+using Screen1366x768 = LargeScreen<1366, 768>;
+
+class Screen639x479 : public PlayedGame {
+protected:
+    Screen639x479()
+    {
+        screen_width_ = 639;
+        screen_height_ = 479;
+    }
+};
 
 } // namespace
 
@@ -173,6 +199,38 @@ TEST_F(Screen2560x1600, FullScreenAt3xShowsThePlainPictureAndTakesClicks)
     ASSERT_NO_FATAL_FAILURE(Quit_By_Mouse());
 }
 
+// Full screen on 1366x768, where only 1x fits whole: the picture fits, 1024x768 at
+// (171, 0), each of its pixels one block (1 or 2 screen pixels across, 1 or 2 down), the
+// plain picture itself; clicks land on the buttons under the pointer; play shows.
+TEST_F(Screen1366x768, FullScreenFitsThePictureAt1024x768AndTakesClicks)
+{
+    View_Fit(1024, 768);
+    Start_With({});
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << "no 1366x768 game window\n" << Game_Output();
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    EXPECT_EQ(display_->Capture_Fault(), "");
+    Save_Screenshot(display_->Capture_Screen(), "screenshot-menu-fit.png");
+    const Screenshot fitted = Last();
+    EXPECT_TRUE(Same_Picture(fitted, Reference_Menu()));
+
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
+    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, INFO_WEAPON_X, INFO_Y, "laser"); },
+                         20000ms))
+        << "no play after the count-down";
+    EXPECT_EQ(display_->Capture_Fault(), "");
+    Save_Screenshot(display_->Capture_Screen(), "play-fit.png");
+    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return Menu_Shows(shot, 1); }))
+        << "Esc did not bring the menu back";
+
+    ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(2));
+    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 320, 250, "200"); }, 15000ms))
+        << "no options screen";
+    EXPECT_EQ(display_->Capture_Fault(), "");
+    ASSERT_TRUE(Click(BUTTON_X, OPTIONS_LEAVE_Y, [](const Screenshot& shot) { return !Shows_Text(shot, 320, 250, "200"); }));
+    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_NO_FATAL_FAILURE(Quit_By_Mouse());
+}
+
 // --window: a window of 3 x 640x480 on 2560x1600, whose close button ends the program with status 0.
 TEST_F(Screen2560x1600, WindowHasTheLargestComfortableSizeAndItsCloseButtonQuits)
 {
@@ -196,17 +254,22 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
         std::vector<std::string> arguments;
         int status;
         std::vector<std::string> said;
-        bool window;
+        bool window = false;   // a refusal the player sees in a message window too
+        std::map<std::string, std::string> env = {};
     };
     const Case cases[] = {
         {{"--help"}, 0, {"usage: stratofire", "--window", "--scale N", "Ctrl", "reads its pictures, sounds and levels from",
-                         "stratofire.cfg", "scores.dat"}, false},
-        {{"--version"}, 0, {"stratofire 1."}, false},
-        {{"--zoom"}, 2, {"unknown option \"--zoom\"", "usage: stratofire"}, false},
-        {{"--scale", "x"}, 2, {"--scale needs a whole number", "usage: stratofire"}, false},
-        {{"--scale", "3"}, 2, {"--scale 3 does not fit a full screen of 1920x1080 desktop; the largest that fits is 2"},
+                         "stratofire.cfg", "scores.dat"}},
+        {{"--version"}, 0, {"stratofire 1."}},
+        {{"--zoom"}, 2, {"unknown option \"--zoom\"", "usage: stratofire"}},
+        {{"--scale", "x"}, 2, {"--scale needs a whole number", "usage: stratofire"}},
+        {{"--scale", "3"}, 2, {"--scale 3 does not fit a full screen of a 1920x1080 desktop; the largest that fits is 2"},
          true},
         {{"--window", "--scale", "3"}, 2, {"--scale 3 does not fit a window on a 1920x1080 desktop"}, true},
+        // Outside text reaches the terminal with nothing it would act on.
+        {{"--x\033]0;X\007\033[2J"}, 2, {"unknown option \"--x?]0;X??[2J\"", "usage: stratofire"}},
+        {{"--scale", "\xc2\x9b" "2J\xe2\x80\xae"}, 2, {"not \"?2J?\""}},
+        {{"--help"}, 0, {"else from /x?]0;X?/stratofire/stratofire.cfg"}, false, {{"XDG_CONFIG_HOME", "/x\033]0;X\007"}}},
     };
     int run = 0;
     bool window_saved = false;
@@ -214,6 +277,7 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
         SCOPED_TRACE(c.arguments.front());
         GameLaunch launch;
         launch.arguments = c.arguments;
+        launch.env = c.env;
         ProcessOptions options = Launch_Options(launch, "options-" + std::to_string(++run) + ".log");
         ChildProcess copy(options);
         if (c.window) {
@@ -229,7 +293,30 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
         const std::string output = Read_File(options.output_file);
         EXPECT_TRUE(status.exited && status.code == c.status) << status.Describe() << "\n" << output;
         for (const std::string& words : c.said) EXPECT_NE(output.find(words), std::string::npos) << output;
+        for (const char* control : {"\033", "\007", "\xc2\x9b", "\xe2\x80\xae"})
+            EXPECT_EQ(output.find(control), std::string::npos) << output;
     }
+}
+
+// On a screen smaller than the picture, either way, the game says so in one line and ends
+// with status 1 before it writes anything: whatever the options, no scores file, no lock.
+TEST_F(Screen639x479, IsNamedInOneLineAndNothingIsWritten)
+{
+    const std::set<std::string> before = Files_Under(Game_Folder());
+    const std::vector<std::string> options[] = {{}, {"--window"}, {"--scale", "2"}, {"--fullscreen", "--scale", "1"}};
+    int run = 0;
+    for (const std::vector<std::string>& arguments : options) {
+        GameLaunch launch;
+        launch.arguments = arguments;
+        launch.exit_checked = true;
+        ProcessOptions options = Launch_Options(launch, "small-" + std::to_string(++run) + ".log");
+        const ExitStatus status = Run_To_End(options, Scaled(20000ms));
+        const std::string output = Read_File(options.output_file);
+        EXPECT_TRUE(status.exited && status.code == 1) << status.Describe() << "\n" << output;
+        EXPECT_EQ(output, "stratofire: the screen is 639x479; the game needs at least 640x480\n");
+    }
+    EXPECT_EQ(Files_Under(Game_Folder()), before);
+    EXPECT_FALSE(display_->FindGameWindow());
 }
 
 // The close button in the middle of a game ends it as cleanly, the scores file untouched.

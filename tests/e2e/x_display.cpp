@@ -178,24 +178,31 @@ Screenshot PrivateDisplay::Capture_Screen()
 Screenshot PrivateDisplay::Capture()
 {
     capture_fault_.clear();
-    if (view_.scale == 1 && width_ == SCREEN_W && height_ == SCREEN_H) return Capture_Screen();
+    if (view_.Width() == SCREEN_W && view_.Height() == SCREEN_H && width_ == SCREEN_W && height_ == SCREEN_H)
+        return Capture_Screen();
     const Screenshot screen = Capture_Screen();
-    const int n = view_.scale;
+    // The picture pixel of each screen column and row; -1 around the picture.
+    std::vector<int> column_of(static_cast<size_t>(width_), -1), row_of(static_cast<size_t>(height_), -1);
+    for (int x = 0; x < SCREEN_W; ++x)
+        for (int c = view_.Screen_X(x); c < view_.Screen_X(x + 1); ++c)
+            if (c >= 0 && c < width_) column_of[static_cast<size_t>(c)] = x;
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int r = view_.Screen_Y(y); r < view_.Screen_Y(y + 1); ++r)
+            if (r >= 0 && r < height_) row_of[static_cast<size_t>(r)] = y;
     std::vector<Rgb> pixels(static_cast<size_t>(SCREEN_W) * SCREEN_H);
     auto fault = [&](const std::string& what) {
         if (capture_fault_.empty()) capture_fault_ = what;
     };
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            const int px = (x - view_.left) / n, py = (y - view_.top) / n;
-            const bool inside = x >= view_.left && y >= view_.top && px < SCREEN_W && py < SCREEN_H;
-            if (!inside) {
+            const int px = column_of[static_cast<size_t>(x)], py = row_of[static_cast<size_t>(y)];
+            if (px < 0 || py < 0) {
                 if (screen.At(x, y) != 0)
                     fault("screen pixel " + std::to_string(x) + "," + std::to_string(y) + " around the picture is not black");
                 continue;
             }
             // Each block must be the colour of its top-left pixel.
-            const Rgb block = screen.At(view_.left + px * n, view_.top + py * n);
+            const Rgb block = screen.At(view_.Screen_X(px), view_.Screen_Y(py));
             if (screen.At(x, y) != block)
                 fault("the block of picture pixel " + std::to_string(px) + "," + std::to_string(py) +
                       " is not one colour");
@@ -303,8 +310,7 @@ void PrivateDisplay::Close_Game_Window()
 
 void PrivateDisplay::MoveMouse(int x, int y)
 {
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), view_.left + x * view_.scale,
-                         view_.top + y * view_.scale, CurrentTime);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), view_.Screen_X(x), view_.Screen_Y(y), CurrentTime);
     Sync();
 }
 
@@ -314,7 +320,7 @@ bool PrivateDisplay::PointerAt(int x, int y)
     int root_x = -1, root_y = -1, window_x = 0, window_y = 0;
     unsigned mask = 0;
     XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &root_x, &root_y, &window_x, &window_y, &mask);
-    return root_x == view_.left + x * view_.scale && root_y == view_.top + y * view_.scale;
+    return root_x == view_.Screen_X(x) && root_y == view_.Screen_Y(y);
 }
 
 void PrivateDisplay::MouseButton(bool down)

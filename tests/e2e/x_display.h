@@ -15,10 +15,18 @@
 typedef struct _XDisplay Display;
 
 // Where the game's 640x480 picture is on a larger screen: from (left, top), each pixel a
-// scale x scale block, in a game window of window_width x window_height.
+// scale x scale block, in a game window of window_width x window_height. A picture scaled
+// to fit gives its size on the screen instead (width x height): picture pixel x then
+// covers the screen columns [x * width / 640, (x + 1) * width / 640) from `left`, rows alike.
 struct PictureView {
     int scale = 1, left = 0, top = 0;
     int window_width = 640, window_height = 480;
+    int width = 0, height = 0;  // 0: 640 and 480 times the scale
+
+    int Width() const { return width ? width : 640 * scale; }
+    int Height() const { return height ? height : 480 * scale; }
+    int Screen_X(int x) const { return left + x * Width() / 640; }   // where column x's block starts
+    int Screen_Y(int y) const { return top + y * Height() / 480; }
 };
 
 class PrivateDisplay {

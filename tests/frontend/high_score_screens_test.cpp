@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/front_end_data.h"
 #include "frontend/high_score_screens.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/front_end_data.h"
 #include "tests/support/scores_not_saved.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/front_end_data.h"
 #include "frontend/main_menu.h"
+#include "tests/support/front_end_data.h"
 
 namespace {
 
@@ -36,6 +36,7 @@ TEST_F(MainMenuTest, StartsWithItsPictureAndPaletteAndLoadsTheLevelList)
 
     EXPECT_EQ(player.Passes(), player.Steps());
     EXPECT_EQ(getpixel(menu_buffer, 325, 335), MENU_COLOUR + 5);
+    EXPECT_EQ(getpixel(menu_buffer, 0, 0), MENU_COLOUR + 6);  // the briefing
     for (int i : {0, 100, 105, 255}) {
         EXPECT_EQ(MenuPal[i].r, palette[i].r) << i;
         EXPECT_EQ(MenuPal[i].b, palette[i].b) << i;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/front_end_data.h"
 #include "frontend/options_screen.h"
+#include "tests/support/front_end_data.h"
 #include "tests/support/screen_text.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "frontend/prompts.h"
+#include "tests/support/headless_allegro.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_player.h"
-#include "tests/support/headless_allegro.h"
 
 namespace {
 

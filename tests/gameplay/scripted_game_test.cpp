@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/game_loop.h"
+#include "objects/plane_hit_flash.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/heap_in_use.h"
 
@@ -307,6 +308,26 @@ TEST_F(ScriptedGame, LostLifeExplodesThePlaneThenItReturnsWithTheLaser)
     EXPECT_EQ(plane_object.GetXPos(), 278);
     EXPECT_EQ(Sounds_Named("laser").back(), (SoundEvent{"laser", back_tick}));
     EXPECT_EQ(plane_object.GetNumLives(), 2);
+}
+
+// An enemy shot that hits: the health falls by its damage, and the frames shown from then
+// on blink the plane white; the frames before show it as it is.
+TEST_F(ScriptedGame, AnEnemyShotThatHitsBlinksThePlaneWhiteInTheFramesShown)
+{
+    Start_New_Game();
+    LeaveGame leave{loop_};
+    std::vector<int> drawn;
+    On_Frame_Shown([&] { drawn.push_back(getpixel(screen, plane_object.GetXPos() + 5, plane_object.GetYPos() + 5)); });
+    Play(3);
+    // A still enemy laser shot over the plane: the next frame's hit test finds it.
+    enemies->GetBullets()->Fire(287 + 30 - 17, 380 + 20 - 5, 0, 0, laser);
+    Play(HIT_FLASH_FRAMES + 2);
+    EXPECT_EQ(plane_object.GetHealth(), 95);
+
+    const int plane = F_PLANE_COLOUR + 2, white = HIT_FLASH_COLOUR;
+    const std::vector<int> expected = {plane, plane, plane, white, white, white, plane, plane,
+                                       plane, white, white, white, plane, plane};
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(ScriptedGame, LastLifeLostShowsGameOverUntilAKeyIsPressed)

@@ -14,8 +14,8 @@
 #include "core/constants.h"
 #include "music/music_stream.h"
 #include "tests/support/headless_allegro.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/music_file.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/text_files.h"
 
 namespace {

@@ -42,6 +42,10 @@ TEST(CommandLine, ReadsEveryOptionAndNamesWhatIsWrong)
         {{"--scale="}, UNSET, 0, false, false, "--scale needs a whole number from 1 to 99, not \"\""},
         {{"--windowed"}, UNSET, 0, false, false, "unknown option \"--windowed\""},
         {{"fullscreen"}, UNSET, 0, false, false, "unknown option \"fullscreen\""},
+        // What a terminal would act on is shown as '?'.
+        {{"--x\033]0;X\007\033[2J"}, UNSET, 0, false, false, "unknown option \"--x?]0;X??[2J\""},
+        {{"--scale", "\xc2\x9b" "2J\xe2\x80\xae"}, UNSET, 0, false, false,
+         "--scale needs a whole number from 1 to 99, not \"?2J?\""},
         // The first fault is the one named.
         {{"--bad", "--scale", "x"}, UNSET, 0, false, false, "unknown option \"--bad\""},
     };

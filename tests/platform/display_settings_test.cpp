@@ -40,6 +40,17 @@ TEST(DisplaySettings, ReadsModeAndScale)
     EXPECT_EQ(messages, "");
 }
 
+TEST(DisplaySettings, SectionAndNamesAreReadWhateverTheirCase)
+{
+    std::string messages;
+    const DisplayRequestTYPE request = Read("[Display]\nMODE = window\nScale = 2\nmode = fullscreen\n", messages);
+    EXPECT_EQ(request.mode, ScreenMode::window);  // the first line of a name counts, as the library reads it
+    EXPECT_EQ(request.scale, 2);
+    EXPECT_EQ(messages, "");
+    Read("[DISPLAY]\nScale = 0\n", messages);
+    EXPECT_NE(messages.find("display.cfg:2: scale = \"0\""), std::string::npos) << messages;
+}
+
 TEST(DisplaySettings, NamesBadLinesWithTheirLineAndLeavesThemOut)
 {
     std::string messages;

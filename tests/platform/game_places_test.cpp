@@ -4,16 +4,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files/game_places.h"
 #include "platform/files/scores_lock.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/kept_place.h"
+#include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -89,16 +94,75 @@ INSTANTIATE_TEST_SUITE_P(
         PlacesCase{"InstalledWithoutHome", "", true, nullptr, nullptr, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The manual page says what the places above show: any one of the data folders makes the
+// working directory the game's own.
+TEST(GamePlacesManual, AnyOneDataFolderMakesTheGamesOwnFolder)
+{
+    std::ifstream in(STRATOFIRE_SOURCE_DIR "/packaging/stratofire.6");
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(page.find("Started from a folder that holds\n.IR images/ ,\n.I sound/\nor\n.I levels/\n"), std::string::npos)
+        << page;
+}
+
 TEST(ScoresLockTest, OneHolderAtATime)
 {
     const std::string folder = Scratch_Path("lock");
     fs::create_directories(folder);
-    EXPECT_EQ(Lock_Scores_Folder(folder), ScoresLock::taken);
+    std::string why;
+    EXPECT_EQ(Lock_Scores_Folder(folder, why), ScoresLock::taken);
+    EXPECT_TRUE(fs::is_regular_file(folder + "/scores.lock"));
+    EXPECT_EQ(fs::status(folder + "/scores.lock").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     // flock belongs to the open file: a second opening conflicts even in this process.
-    EXPECT_EQ(Lock_Scores_Folder(folder), ScoresLock::held_elsewhere);
-    EXPECT_EQ(Lock_Scores_Folder(folder + "/missing"), ScoresLock::unavailable);
+    EXPECT_EQ(Lock_Scores_Folder(folder, why), ScoresLock::held_elsewhere);
+    EXPECT_EQ(Lock_Scores_Folder(folder + "/missing", why), ScoresLock::unavailable);
+    EXPECT_EQ(why, "scores.lock: No such file or directory");
     fs::create_directories(Scratch_Path("lock-other"));
-    EXPECT_EQ(Lock_Scores_Folder(Scratch_Path("lock-other")), ScoresLock::taken);  // another file, another lock
+    EXPECT_EQ(Lock_Scores_Folder(Scratch_Path("lock-other"), why), ScoresLock::taken);  // another file, another lock
+}
+
+// The lock needs only what a save needs: a folder the player can write in and pass
+// through but not list (mode 0300) is locked all the same.
+TEST(ScoresLockTest, AFolderThatCannotBeListedIsLockedAllTheSame)
+{
+    const std::string folder = Scratch_Path("lock-0300");
+    fs::create_directories(folder);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Root may read any folder: the player is played by a user without privileges.
+        const uid_t nobody = 65534;
+        if (getuid() == 0 && (chown(folder.c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(10);
+        if (chmod(folder.c_str(), 0300) != 0) _exit(11);
+        if (open(folder.c_str(), O_RDONLY | O_DIRECTORY) >= 0) _exit(12);  // it really cannot be read
+        std::string why;
+        if (Lock_Scores_Folder(folder, why) != ScoresLock::taken) _exit(13);
+        if (Lock_Scores_Folder(folder, why) != ScoresLock::held_elsewhere) _exit(14);
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no user to play, 12: readable, 13: not taken, 14: taken twice";
+}
+
+// What stands where the lock file should be is never followed or waited on, and is named.
+TEST(ScoresLockTest, ALockFileThatCannotBeUsedIsNamed)
+{
+    const std::string folder = Scratch_Path("lock-bad");
+    fs::create_directories(folder + "/target");
+    std::string why;
+    fs::create_symlink("target", folder + "/scores.lock");
+    EXPECT_EQ(Lock_Scores_Folder(folder, why), ScoresLock::unavailable);
+    EXPECT_EQ(why, "scores.lock: Too many levels of symbolic links");
+    fs::remove(folder + "/scores.lock");
+    ASSERT_EQ(mkfifo((folder + "/scores.lock").c_str(), 0600), 0);
+    EXPECT_EQ(Lock_Scores_Folder(folder, why), ScoresLock::unavailable);
+    EXPECT_EQ(why.rfind("scores.lock", 0), 0u) << why;
+    fs::remove(folder + "/scores.lock");
+    fs::create_directories(folder + "/scores.lock");
+    EXPECT_EQ(Lock_Scores_Folder(folder, why), ScoresLock::unavailable);
+    EXPECT_EQ(why, "scores.lock: Is a directory");
 }
 
 } // namespace

@@ -102,8 +102,8 @@ protected:
     void SetUp() override
     {
         HeadlessGame::SetUp();
-        // The screens' banks: six menu pictures, six options pictures, four high-score pictures.
-        folder_->Write_Bank("images/menu", std::vector<FixtureImage>(6, {20, 20, 100}));
+        // The screens' banks: seven menu pictures, six options pictures, four high-score pictures.
+        folder_->Write_Bank("images/menu", std::vector<FixtureImage>(7, {20, 20, 100}));
         folder_->Write_Bank("images/oimages", std::vector<FixtureImage>(6, {20, 20, 120}));
         folder_->Write_Bank("images/hsimages", std::vector<FixtureImage>(4, {20, 20, 140}));
         folder_->Write_Bmp("images/otitle.bmp", {30, 8, 7});

@@ -15,9 +15,9 @@
 #include "gameplay/game_loop.h"
 #include "music/music_stream.h"
 #include "tests/support/front_end_data.h"
-#include "tests/support/screen_text.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/scores_not_saved.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 

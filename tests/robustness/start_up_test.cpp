@@ -202,7 +202,7 @@ TEST(StartUp, ImageListShorterThanTheGameUsesIsRefused)
         {"no plane images", list_of("images/plane.dat", 0), {"\"images/plane.dat\" lists 0 images; the game needs 1"}},
         {"one explosion image", list_of("images/explode.dat", 1),
          {"\"images/explode.dat\" lists 1 image; the game needs 25 (one per stage of an explosion)"}},
-        {"no menu images", list_of("images/menu.dat", 0), {"\"images/menu.dat\" lists 0 images; the game needs 6"}},
+        {"no menu images", list_of("images/menu.dat", 0), {"\"images/menu.dat\" lists 0 images; the game needs 7"}},
         {"no high-score screen images", list_of("images/hsimages.dat", 0),
          {"\"images/hsimages.dat\" lists 0 images; the game needs 4"}},
         {"three options screen images", list_of("images/oimages.dat", 3),

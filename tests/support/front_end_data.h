@@ -4,7 +4,7 @@
 // A scratch game folder with small stand-in data for the front end's screens, entered as
 // the working directory for one test. Every image is a plain block of its own colour, so
 // a test can tell which one a screen drew:
-//   images/menu.dat      six images, colours 100-105
+//   images/menu.dat      seven images, colours 100-106
 //   images/oimages.dat   six images, colours 120-125
 //   images/hsimages.dat  four images, colours 140-143
 // plus the two title pictures, two short sounds and a level list of six names. The
@@ -23,8 +23,8 @@
 
 #include "gameplay/globals.h"
 #include "objects/plane.h"
-#include "tests/support/scripted_player.h"
 #include "tests/support/headless_allegro.h"
+#include "tests/support/scripted_player.h"
 #include "tests/support/text_files.h"
 
 constexpr int MENU_COLOUR = 100;
@@ -44,7 +44,7 @@ protected:
             palette[i].g = static_cast<unsigned char>((i * 3) % 64);
             palette[i].b = static_cast<unsigned char>((i * 7) % 64);
         }
-        Write_Bank("images/menu.dat", "menu", MENU_COLOUR, {20, 20, 20, 20, 20, 10});
+        Write_Bank("images/menu.dat", "menu", MENU_COLOUR, {20, 20, 20, 20, 20, 10, 10});
         Write_Bank("images/oimages.dat", "options", OPTIONS_COLOUR, {20, 20, 20, 20, 20, 10});
         Write_Bank("images/hsimages.dat", "scores", SCORES_COLOUR, {20, 20, 20, 10});
         Write_Image("images/otitle.bmp", 30, 8, 7);

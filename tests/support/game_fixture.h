@@ -82,7 +82,7 @@ public:
                                     {70, 39, F_ENEMY_COLOUR + 2},
                                     {58, 76, F_ENEMY_COLOUR + 3}});
         // The screens' lists hold as many pictures as the screens draw.
-        Write_Bank("images/menu", std::vector<FixtureImage>(6, {8, 8, 1}));
+        Write_Bank("images/menu", std::vector<FixtureImage>(7, {8, 8, 1}));
         Write_Bank("images/oimages", std::vector<FixtureImage>(6, {8, 8, 1}));
         Write_Bank("images/hsimages", std::vector<FixtureImage>(4, {8, 8, 1}));
 

@@ -20,8 +20,8 @@
 #include "music/music_stream.h"
 #include "platform/input/input_seam.h"
 #include "tests/support/game_fixture.h"
-#include "tests/support/private_xvfb.h"
 #include "tests/support/music_file.h"
+#include "tests/support/private_xvfb.h"
 
 namespace {
 

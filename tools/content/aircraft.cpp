@@ -1,5 +1,6 @@
 #include "tools/content/aircraft.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -212,6 +213,21 @@ Size Enemy_Size(int type)
 {
     static const Size sizes[4] = {{64, 42}, {60, 34}, {70, 39}, {58, 76}};
     return sizes[type];
+}
+
+Canvas Small_Jet_Picture(int size)
+{
+    Model jet = Player_Jet();
+    return Render_Model(jet, size, size, Fit_View(jet, size, size, false, 1, true));
+}
+
+Canvas Small_Enemy_Picture(int type, int box_w, int box_h)
+{
+    const Size full = Enemy_Size(type);
+    const double scale = std::min(static_cast<double>(box_w) / full.width, static_cast<double>(box_h) / full.height);
+    const int w = static_cast<int>(full.width * scale), h = static_cast<int>(full.height * scale);
+    Model m = Enemy_Model(type);
+    return Render_Model(m, w, h, Fit_View(m, w, h, true, 1, false));
 }
 
 std::vector<Canvas> Enemy_Pictures()

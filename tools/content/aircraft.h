@@ -18,6 +18,11 @@ std::vector<Canvas> Plane_Pictures();
 // images/enemy.dat: one picture per type at the type's exact size, nose down the screen.
 std::vector<Canvas> Enemy_Pictures();
 
+// Smaller pictures for the menu's cards: the jet level in a size x size square, and an
+// enemy type shrunk to fit the box with its proportions kept.
+Canvas Small_Jet_Picture(int size);
+Canvas Small_Enemy_Picture(int type, int box_width, int box_height);
+
 // The size of each type's picture, which the game also uses for aiming and leaving the screen.
 struct Size {
     int width, height;

@@ -101,17 +101,44 @@ Mask Embolden(const Mask& m)
     return out;
 }
 
+Mask Medium_Text_Mask(const std::string& text)
+{
+    // Source column and row of each medium column and row.
+    static const int COLUMNS[7] = {0, 1, 1, 2, 3, 3, 4};
+    static const int ROWS[11] = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6};
+    // Stretching would turn their dots into bars, so these are drawn at the medium size.
+    static const std::map<char, const char*> drawn = {
+        {'.', "......." "......." "......." "......." "......." "......." "......." "......." "......." "..##..." "..##..."},
+        {',', "......." "......." "......." "......." "......." "......." "......." "......." "..##..." "..##..." "..#...."},
+        {':', "......." "......." "..##..." "..##..." "......." "......." "......." "..##..." "..##..." "......." "......."},
+    };
+    const int n = static_cast<int>(text.size());
+    Mask mask(n > 0 ? n * 8 - 1 : 0, 11);
+    for (int i = 0; i < n; ++i) {
+        auto own = drawn.find(text[i]);
+        auto glyph = Glyphs().find(text[i]);
+        for (int row = 0; row < 11; ++row)
+            for (int col = 0; col < 7; ++col) {
+                bool set = own != drawn.end() ? own->second[row * 7 + col] == '#'
+                           : glyph != Glyphs().end() && glyph->second[ROWS[row] * 5 + COLUMNS[col]] == '#';
+                if (set) mask.Set(i * 8 + col, row);
+            }
+    }
+    return mask;
+}
+
 Mask Styled_Mask(const std::string& text, const Text_Style& style)
 {
-    Mask m = Text_Mask(text);
-    for (int i = 0; i < style.doublings; ++i) m = Scale2x(m);
+    Mask m = style.medium ? Medium_Text_Mask(text) : Text_Mask(text);
+    if (!style.medium)
+        for (int i = 0; i < style.doublings; ++i) m = Scale2x(m);
     if (style.bold) m = Embolden(m);
     return m;
 }
 
 int Text_Width(const std::string& text, const Text_Style& style) { return Styled_Mask(text, style).width; }
 
-int Text_Height(const Text_Style& style) { return 7 << style.doublings; }
+int Text_Height(const Text_Style& style) { return style.medium ? 11 : 7 << style.doublings; }
 
 void Draw_Text(Canvas& canvas, int x, int y, const std::string& text, const Text_Style& style)
 {

@@ -32,9 +32,14 @@ Mask Scale2x(const Mask& mask);
 Mask Dilate(const Mask& mask);
 // Thickens strokes by one pixel to the right: the bold cut of the font.
 Mask Embolden(const Mask& mask);
+// The same text 7x11, for small print that must stay readable: the 5x7 shapes with their
+// inner rows and columns repeated, so the bars on the top, middle and bottom rows stay one
+// pixel thin.
+Mask Medium_Text_Mask(const std::string& text);
 
 struct Text_Style {
     int doublings = 1;  // the 5x7 shapes are doubled this many times (1: 10x14, 2: 20x28)
+    bool medium = false;  // the 7x11 cut instead of any doubling
     bool bold = false;
     // Colour of a text pixel by its row within the glyph height (0 top, 1 bottom) and position.
     std::function<uint8_t(double row, int x, int y)> fill;

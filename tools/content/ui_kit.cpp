@@ -126,6 +126,29 @@ void Draw_Button(Canvas& c, int x, int y, int w, int h, const std::string& label
     }
 }
 
+int Draw_Heading(Canvas& c, int x, int y, int w, const std::string& text)
+{
+    Draw_Text(c, x, y, text, Heading_Style());
+    const int rule_y = y + Text_Height(Heading_Style()) + 5;
+    for (int i = 0; i < w; ++i) c.Set(x + i, rule_y, Dithered_Shade(ICE, 9 - i * 6.0 / w, x + i, rule_y, 2));
+    return rule_y + 1;
+}
+
+int Key_Cap_Width(const std::string& key)
+{
+    return Text_Width(key, Caption_Style(WHITE)) + 8;
+}
+
+int Draw_Key_Cap(Canvas& c, int x, int y, const std::string& key)
+{
+    Text_Style s = Caption_Style(Shade(GOLD, 13));
+    const int w = Key_Cap_Width(key), h = Text_Height(s) + 6;
+    c.Fill_Rect(x - 4, y - 3, w, h, Shade(NAVY, 2));
+    c.Frame(x - 4, y - 3, w, h, Shade(NAVY, 9));
+    Draw_Text(c, x, y, key, s);
+    return w;
+}
+
 Text_Style Logo_Style()
 {
     Text_Style s;
@@ -154,11 +177,22 @@ Text_Style Heading_Style()
     return s;
 }
 
+// A rim in the panels' darkest navy keeps their stars from touching the letters.
 Text_Style Caption_Style(uint8_t colour)
+{
+    Text_Style s;
+    s.medium = true;
+    s.fill = [colour](double, int, int) { return colour; };
+    s.outline = Shade(NAVY, 1);
+    return s;
+}
+
+Text_Style Small_Style(uint8_t colour)
 {
     Text_Style s;
     s.doublings = 0;
     s.fill = [colour](double, int, int) { return colour; };
+    s.outline = Shade(NAVY, 1);
     return s;
 }
 

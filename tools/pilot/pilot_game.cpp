@@ -16,6 +16,7 @@
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/input/input_seam.h"
+#include "platform/process/shown_text.h"
 #include "tools/pilot/pilot.h"
 
 namespace {
@@ -53,11 +54,11 @@ bool Enter_Pilot_Folder(const std::string& data_folder)
     std::error_code error;
     std::filesystem::current_path(data_folder, error);
     if (error) {
-        std::cerr << "stratofire_pilot: cannot enter the game folder " << data_folder << ": " << error.message() << "\n";
+        std::cerr << "stratofire_pilot: cannot enter the game folder " << Shown_Text(data_folder) << ": " << error.message() << "\n";
         return false;
     }
     if (!std::filesystem::is_regular_file("levels/level_names.dat")) {
-        std::cerr << "stratofire_pilot: " << data_folder << " holds no levels/level_names.dat\n";
+        std::cerr << "stratofire_pilot: " << Shown_Text(data_folder) << " holds no levels/level_names.dat\n";
         return false;
     }
     LoadStrings(level_names, "levels/level_names.dat");

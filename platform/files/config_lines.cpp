@@ -1,0 +1,101 @@
+#include "platform/files/config_lines.h"
+
+#include <allegro.h>
+#include <cstring>
+
+namespace {
+
+// The code point at `at` of valid UTF-8 text and the length of its encoding.
+int Character_At(const std::string& text, std::size_t at, std::size_t& length)
+{
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(at);
+    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length == 1) return static_cast<int>(lead);
+    int point = static_cast<int>(lead & (0x7F >> length));
+    for (std::size_t k = 1; k < length && at + k < text.size(); ++k) point = point << 6 | (byte(at + k) & 0x3F);
+    return point;
+}
+
+void Append_Character(std::string& text, int point)
+{
+    const auto byte = [&text](int b) { text += static_cast<char>(b); };
+    if (point < 0x80) {
+        byte(point);
+    } else if (point < 0x800) {
+        byte(0xC0 | point >> 6);
+        byte(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        byte(0xE0 | point >> 12);
+        byte(0x80 | (point >> 6 & 0x3F));
+        byte(0x80 | (point & 0x3F));
+    } else {
+        byte(0xF0 | point >> 18);
+        byte(0x80 | (point >> 12 & 0x3F));
+        byte(0x80 | (point >> 6 & 0x3F));
+        byte(0x80 | (point & 0x3F));
+    }
+}
+
+// One line's text, without its end; NUL ends it as the library reads it.
+ConfigLineTYPE Read_Line(const std::string& text, std::size_t begin, std::size_t end, int number, bool& any)
+{
+    ConfigLineTYPE line;
+    line.line = number;
+    any = false;
+    std::size_t at = begin, length = 0;
+    while (at < end && uisspace(Character_At(text, at, length))) at += length;
+    const std::size_t word = at;
+    for (; at < end; at += length) {
+        const int c = Character_At(text, at, length);
+        if (uisspace(c) || c == '=' || c == '#') break;
+    }
+    if (at == word) return line;
+    any = true;
+    line.name = text.substr(word, at - word);
+    if (line.name.size() >= 2 && line.name.front() == '[' && line.name.back() == ']') {
+        line.header = true;
+        line.name = line.name.substr(1, line.name.size() - 2);
+        return line;
+    }
+    for (; at < end; at += length) {
+        const int c = Character_At(text, at, length);
+        if (!uisspace(c) && c != '=') break;
+    }
+    std::size_t value_end = at;  // just after the last character that is not white space
+    for (std::size_t i = at; i < end; i += length)
+        if (!uisspace(Character_At(text, i, length))) value_end = i + length;
+    line.value = text.substr(at, value_end - at);
+    return line;
+}
+
+} // namespace
+
+std::vector<ConfigLineTYPE> Read_Config_Lines(const std::string& text)
+{
+    std::vector<ConfigLineTYPE> lines;
+    int number = 0;
+    for (std::size_t begin = 0; begin < text.size();) {
+        ++number;
+        std::size_t end = text.find_first_of("\r\n", begin);
+        std::size_t next = end == std::string::npos ? text.size() : end + 1;
+        if (end == std::string::npos) end = text.size();
+        else if (next < text.size() && text[next] != text[end] && (text[next] == '\r' || text[next] == '\n')) ++next;
+        const void* nul = std::memchr(text.data() + begin, '\0', end - begin);
+        if (nul) end = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
+        bool any = false;
+        ConfigLineTYPE line = Read_Line(text, begin, end, number, any);
+        if (any) lines.push_back(std::move(line));
+        begin = next;
+    }
+    return lines;
+}
+
+std::string Folded_Config_Name(const std::string& name)
+{
+    std::string folded;
+    folded.reserve(name.size());
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < name.size(); at += length) Append_Character(folded, utolower(Character_At(name, at, length)));
+    return folded;
+}
