@@ -135,7 +135,7 @@ TEST_P(WindowIdentity, IsTheGamesClassTitleAndIcon)
 INSTANTIATE_TEST_SUITE_P(, WindowIdentity,
                          ::testing::Values(IdentityCase{"PlainFullScreen", 640, 480, {}, PictureView{}},
                                            IdentityCase{"ScaledFullScreen", 1280, 1024, {}, {2, 0, 32, 1280, 1024}},
-                                           IdentityCase{"Window", 1280, 1024, {"--window"}, {1, 0, 0, 640, 480}}),
+                                           IdentityCase{"Window", 1280, 1024, {"--window", "--scale", "1"}, {1, 0, 0, 640, 480}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The first copy plays in a window: in full screen the library holds the keyboard and
@@ -155,7 +155,7 @@ TEST_F(SecondCopy, ShowsItsRefusalInAWindowUntilItIsClosed)
 {
     display_->View_Picture({1, 0, 0, 640, 480});
     GameLaunch launch;
-    launch.arguments = {"--window"};
+    launch.arguments = {"--window", "--scale", "1"};
     Start_Game(launch);
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
     ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <thread>
 
 #include "tests/e2e/harness.h"
 
@@ -127,18 +128,24 @@ TEST_F(InstalledGame, AScoresFolderThatCannotBeMadeIsNamed)
 }
 
 // A second copy on the same scores file is turned away; once the first is killed, the
-// system has let go of its lock and a new copy starts as usual. The second copy has no
-// display: it says why on the terminal alone and ends at once (with a display it shows a
-// window, which the desktop tests close).
+// system has let go of its lock and a new copy starts as usual. The second copy's message
+// window is closed by the window manager's request: the first copy, in full screen, holds
+// the keyboard and the pointer (the desktop tests work the window by hand).
 TEST_F(InstalledGame, ASecondCopyOnTheSameScoresIsTurnedAway)
 {
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
     ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
 
-    ProcessOptions without_display = Launch_Options(GameLaunch{}, "second.log");
-    without_display.env["DISPLAY"] = ":nowhere";
-    ChildProcess second(without_display);
+    ChildProcess second(Launch_Options(GameLaunch{}, "second.log"));
+    auto end = std::chrono::steady_clock::now() + Scaled(20000ms);
+    unsigned long window = 0;
+    while (!window && second.Running() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(20ms);
+        window = display_->Find_Other_Window("Stratofire");
+    }
+    ASSERT_NE(window, 0u) << "no message window\n" << Read_File(Scratch_Folder() + "/second.log");
+    display_->Close_Window(window);
     std::optional<ExitStatus> status = second.WaitForExit(Scaled(20000ms));
     ASSERT_TRUE(status.has_value()) << "the second copy did not end by itself";
     EXPECT_TRUE(status->exited && status->code == 1) << status->Describe();

@@ -297,6 +297,11 @@ void PrivateDisplay::Close_Game_Window()
 {
     const Window top = Game_Top_Window();
     if (!top) throw std::runtime_error("no game window to close");
+    Close_Window(top);
+}
+
+void PrivateDisplay::Close_Window(unsigned long top)
+{
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = top;

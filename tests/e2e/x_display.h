@@ -52,6 +52,8 @@ public:
     Screenshot Capture_Screen();
     // Sends the window manager's close request (WM_DELETE_WINDOW) to the game's top-level window.
     void Close_Game_Window();
+    // The same request to any top-level window.
+    void Close_Window(unsigned long window);
     // The child of the root window that holds the game's window (the one a window manager
     // would decorate); 0 while there is none.
     unsigned long Game_Top_Window();
