@@ -298,8 +298,9 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
     }
 }
 
-// On a screen smaller than the picture, either way, the game says so in one line and ends
-// with status 1 before it writes anything: whatever the options, no scores file, no lock.
+// On a screen smaller than the picture, either way, the game says so in one line (and in
+// its message window, closed here by Esc) and ends with status 1 before it writes anything:
+// whatever the options, no scores file, no lock.
 TEST_F(Screen639x479, IsNamedInOneLineAndNothingIsWritten)
 {
     const std::set<std::string> before = Files_Under(Game_Folder());
@@ -310,7 +311,13 @@ TEST_F(Screen639x479, IsNamedInOneLineAndNothingIsWritten)
         launch.arguments = arguments;
         launch.exit_checked = true;
         ProcessOptions options = Launch_Options(launch, "small-" + std::to_string(++run) + ".log");
-        const ExitStatus status = Run_To_End(options, Scaled(20000ms));
+        ChildProcess copy(options);
+        ASSERT_NE(Wait_For_Message_Window(copy, 20000ms), 0u) << Read_File(options.output_file);
+        display_->Key("Escape", true);
+        display_->Key("Escape", false);
+        const std::optional<ExitStatus> ended = copy.WaitForExit(Scaled(20000ms));
+        ASSERT_TRUE(ended.has_value()) << "still running after its message window was closed";
+        const ExitStatus status = *ended;
         const std::string output = Read_File(options.output_file);
         EXPECT_TRUE(status.exited && status.code == 1) << status.Describe() << "\n" << output;
         EXPECT_EQ(output, "stratofire: the screen is 639x479; the game needs at least 640x480\n");
