@@ -13,11 +13,13 @@
 #include "platform/files/settings_places.h"
 #include "platform/process/command_line.h"
 #include "platform/process/help_text.h"
+#include "platform/process/start_refusal.h"
 #include "platform/replay/replay_places.h"
 
 int main(int argc, char* argv[])
 {
     const CommandLineTYPE command_line = Read_Command_Line(argc, argv);
+    // Options are typed on a terminal (the desktop entry passes none): their errors stay there.
     if (!command_line.error.empty()) {
         std::fprintf(stderr, "stratofire: %s\n%s\n", command_line.error.c_str(), Usage_Line());
         return 2;
@@ -37,8 +39,11 @@ int main(int argc, char* argv[])
     // Installed, the game works from its data folder and keeps the scores in the player's;
     // run from its own folder, it stays there.
     Enter_Game_Places();
-    // Checked before the screen mode is set, so a missing file is named on the terminal.
-    if (!Game_Data_Present()) return 1;
+    // Checked before the screen mode is set, so a missing file is named before the screen changes.
+    if (const std::string data_problem = Check_Game_Data(); !data_problem.empty()) {
+        Refuse_Start(data_problem);
+        return 1;
+    }
     if (const int status = Program_Prepare(command_line.display)) return status;
     // Nothing is written before the game is sure to start. A second copy on the same
     // scores stops here.

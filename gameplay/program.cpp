@@ -21,11 +21,13 @@
 #include "platform/process/close_button.h"
 #include "platform/process/library_signals.h"
 #include "platform/process/shown_text.h"
+#include "platform/process/start_refusal.h"
 #include "platform/process/x_connection.h"
 #include "platform/replay/replay_places.h"
 #include "platform/replay/replay_recorder.h"
 #include "platform/screen/display.h"
 #include "platform/screen/display_settings.h"
+#include "platform/screen/window_identity.h"
 
 namespace {
 
@@ -44,15 +46,16 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
 {
     End_Quietly_When_The_Display_Goes();
     const LaunchSignalsTYPE launch_signals;
+    Name_Library_Window();
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
-        std::fputs(Library_Start_Failure(allegro_error).c_str(), stderr);
+        Refuse_Start(Library_Start_Failure(allegro_error));
         return 1;
     }
     launch_signals.Settle_After_Library_Start();
     if (get_desktop_resolution(&desktop_width, &desktop_height) != 0) desktop_width = desktop_height = 0;
     const std::string too_small = Screen_Too_Small(desktop_width, desktop_height);
     if (!too_small.empty()) {
-        std::fprintf(stderr, "stratofire: %s\n", too_small.c_str());
+        Refuse_Start("stratofire: " + too_small + "\n");
         return 1;
     }
     // Read before the mode is set, so that what is wrong in it is named on the terminal.
@@ -65,7 +68,7 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
     Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
     planned = Plan_Display(desktop_width, desktop_height, command_line, Read_Display_Settings(settings, std::cerr));
     if (!planned.refusal.empty()) {
-        std::fprintf(stderr, "stratofire: %s\n", planned.refusal.c_str());
+        Refuse_Start("stratofire: " + planned.refusal + "\n");
         return 2;
     }
     if (!planned.notice.empty())
@@ -77,13 +80,14 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
 int Program_Start()
 {
     if (!Display_Start(planned, desktop_width, desktop_height)) return 1;
+    Mark_Library_Window();
     Close_Button_Start(Game_Shutdown);
     install_keyboard();
     buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!buffer || !menu_buffer) {
         set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-        std::fprintf(stderr, "stratofire: not enough memory for the game's drawing surfaces\n");
+        Refuse_Start("stratofire: not enough memory for the game's drawing surfaces\n");
         return 1;
     }
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "");

@@ -11,6 +11,7 @@
 
 #include "platform/files/scores_lock.h"
 #include "platform/files/xdg_folders.h"
+#include "platform/process/start_refusal.h"
 #include "platform/process/shown_text.h"
 
 namespace fs = std::filesystem;
@@ -130,9 +131,11 @@ bool Claim_Scores_Folder()
     std::string why;
     const ScoresLock lock = Lock_Scores_Folder(lock_folder, why);
     if (lock == ScoresLock::held_elsewhere) {
-        std::fprintf(stderr, "stratofire: Stratofire is already running with the high scores in %s; "
-                             "only one copy can play at a time\n",
-                     where.c_str());
+        // The folder in full: in a window, "this folder" would say nothing.
+        std::error_code error;
+        const std::string folder = places.installed ? places.scores_folder : fs::current_path(error).string();
+        Refuse_Start("stratofire: Stratofire is already running with the high scores in " +
+                     (folder.empty() ? where : Shown_Text(folder)) + "; only one copy can play at a time\n");
         return false;
     }
     if (lock == ScoresLock::unavailable)

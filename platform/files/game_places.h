@@ -42,7 +42,8 @@ void Enter_Game_Places();
 
 // Then, once the game is sure to start: makes the scores folder if it is missing and
 // takes the scores lock. Says on stderr what stands in the way. False only when another
-// copy of the game holds the scores: the caller ends with status 1.
+// copy of the game holds the scores, which is said in a message window as well
+// (Refuse_Start): the caller ends with status 1.
 bool Claim_Scores_Folder();
 
 #endif

@@ -1,8 +1,10 @@
 #include "platform/screen/display.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/constants.h"
+#include "platform/process/start_refusal.h"
 #include "platform/screen/changed_areas.h"
 #include "platform/screen/pointer_mapping.h"
 #include "platform/screen/scaled_copy.h"
@@ -20,19 +22,25 @@ struct ScaledScreen
 
 ScaledScreen display;
 
+std::string Size_Text(int width, int height)
+{
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
 bool Plain_Mode()
 {
     if (set_gfx_mode(GFX_AUTODETECT, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) == 0) return true;
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) == 0) return true;
-    std::fprintf(stderr, "stratofire: cannot set a %dx%d graphics mode, full screen or windowed: %s\n",
-                 SCREEN_WIDTH, SCREEN_HEIGHT, allegro_error);
+    Refuse_Start("stratofire: cannot set a " + Size_Text(SCREEN_WIDTH, SCREEN_HEIGHT) +
+                 " graphics mode, full screen or windowed: " + allegro_error + "\n");
     return false;
 }
 
 bool Window_Mode(const DisplayPlanTYPE& plan)
 {
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, plan.width, plan.height, 0, 0) == 0) return true;
-    std::fprintf(stderr, "stratofire: cannot open a %dx%d window: %s\n", plan.width, plan.height, allegro_error);
+    Refuse_Start("stratofire: cannot open a " + Size_Text(plan.width, plan.height) + " window: " + allegro_error +
+                 "\n");
     return false;
 }
 
@@ -69,8 +77,8 @@ bool Display_Start(const DisplayPlanTYPE& plan, int desktop_width, int desktop_h
     if (!Set_Mode(plan, desktop_width, desktop_height, had)) return false;
     if (Display_Start_On_Screen(had.picture_width, had.picture_height)) return true;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    std::fprintf(stderr, "stratofire: not enough memory to scale the picture to %dx%d\n", had.picture_width,
-                 had.picture_height);
+    Refuse_Start("stratofire: not enough memory to scale the picture to " +
+                 Size_Text(had.picture_width, had.picture_height) + "\n");
     return false;
 }
 

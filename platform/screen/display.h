@@ -15,7 +15,7 @@
 // Sets the graphics mode the plan asks for. Full screen that cannot be had at the
 // desktop's size becomes the largest window that fits, said in one line on stderr; the
 // plain 640x480 full screen falls back to a 640x480 window as it always has. False, after
-// a message, when no mode can be had.
+// a message (Refuse_Start), when no mode can be had.
 bool Display_Start(const DisplayPlanTYPE& plan, int desktop_width, int desktop_height);
 // The scaling alone, onto whatever `screen` is now (a memory bitmap in tests and
 // benchmarks): the picture picture_width x picture_height, centred on it. 640x480 is

@@ -346,6 +346,17 @@ bool PlayedGame::Confirm_Shows(const Screenshot& shot, const std::string& questi
            Shows_Text(shot, layout::NO_X, layout::BOX_LINE_Y, "No");
 }
 
+unsigned long PlayedGame::Wait_For_Message_Window(ChildProcess& copy, Millis deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + Scaled(deadline);
+    while (std::chrono::steady_clock::now() < end && copy.Running()) {
+        const unsigned long window = display_->Find_Other_Window("Stratofire");
+        if (window && display_->Focused_Window() == window) return window;
+        std::this_thread::sleep_for(20ms);
+    }
+    return 0;
+}
+
 void PlayedGame::Save_Screenshot(const Screenshot& shot, const std::string& name)
 {
     const char* folder = std::getenv("STRATOFIRE_SCREENSHOTS");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <thread>
 
 #include "tests/e2e/harness.h"
 
@@ -152,7 +153,9 @@ TEST_F(InstalledGame, ReadsThePlayersThenTheSystemsSettingsAndNotTheDataFolders)
 }
 
 // A second copy on the same scores file is turned away; once the first is killed, the
-// system has let go of its lock and a new copy starts as usual.
+// system has let go of its lock and a new copy starts as usual. The second copy's message
+// window is closed by the window manager's request: the first copy, in full screen, holds
+// the keyboard and the pointer (the desktop tests work the window by hand).
 TEST_F(InstalledGame, ASecondCopyOnTheSameScoresIsTurnedAway)
 {
     Start_Game();
@@ -160,11 +163,20 @@ TEST_F(InstalledGame, ASecondCopyOnTheSameScoresIsTurnedAway)
     ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
 
     ChildProcess second(Launch_Options(GameLaunch{}, "second.log"));
+    auto end = std::chrono::steady_clock::now() + Scaled(20000ms);
+    unsigned long window = 0;
+    while (!window && second.Running() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(20ms);
+        window = display_->Find_Other_Window("Stratofire");
+    }
+    ASSERT_NE(window, 0u) << "no message window\n" << Read_File(Scratch_Folder() + "/second.log");
+    display_->Close_Window(window);
     std::optional<ExitStatus> status = second.WaitForExit(Scaled(20000ms));
     ASSERT_TRUE(status.has_value()) << "the second copy did not end by itself";
     EXPECT_TRUE(status->exited && status->code == 1) << status->Describe();
-    const std::string said = Read_File(Scratch_Folder() + "/second.log");
-    EXPECT_NE(said.find("Stratofire is already running"), std::string::npos) << said;
+    EXPECT_EQ(Read_File(Scratch_Folder() + "/second.log"), "stratofire: Stratofire is already running with the high "
+                                                           "scores in " + Game_Folder() +
+                                                               "; only one copy can play at a time\n");
 
     // The first plays on: its menu still answers the pointer.
     Move_Mouse(ITEM_X, ITEM_Y[1]);

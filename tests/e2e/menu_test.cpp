@@ -111,12 +111,18 @@ TEST_F(PlayedGame, QuitAsksAndEndsTheProgramOnlyOnYes)
     EXPECT_TRUE(status->exited && status->code == 0) << status->Describe() << "\n" << Game_Output();
 }
 
-// 9. Without its data the program says what is missing and fails cleanly.
+// 9. Without its data the program says what is missing, on the terminal and in a message
+// window, and fails cleanly once the window is closed.
 TEST_F(PlayedGame, StartedWithoutItsDataSaysSoAndFails)
 {
     std::string empty = Game_Folder() + "/elsewhere";
     std::filesystem::create_directories(empty);
     Start_Game(empty, true);
+    // Said in a message window too, which waits for the player before the program ends.
+    ASSERT_NE(Wait_For_Message_Window(Game(), 20000ms), 0UL) << Game_Output();
+    EXPECT_EQ(display_->FindGameWindow(), 0UL) << "a game window was opened although the data is missing";
+    display_->Key("Escape", true);
+    display_->Key("Escape", false);
     auto status = Game().WaitForExit(Scaled(10000ms));
     ASSERT_TRUE(status.has_value()) << "the program still runs without its data";
     std::string output = Game_Output();

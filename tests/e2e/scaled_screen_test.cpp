@@ -236,12 +236,16 @@ TEST_F(Screen2560x1600, WindowHasTheLargestComfortableSizeAndItsCloseButtonQuits
 }
 
 // The options that end at once: --help, --version, a bad option, a scale that does not fit.
+// Mistyped options are said on the terminal they were typed on; a scale the screen cannot
+// take (which the settings file can ask for too) is said in a window as well, and the
+// program ends once it is closed.
 TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
 {
     struct Case {
         std::vector<std::string> arguments;
         int status;
         std::vector<std::string> said;
+        bool window = false;   // a refusal the player sees in a message window too
         std::map<std::string, std::string> env = {};
     };
     const Case cases[] = {
@@ -250,21 +254,33 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
         {{"--version"}, 0, {"stratofire 1."}},
         {{"--zoom"}, 2, {"unknown option \"--zoom\"", "usage: stratofire"}},
         {{"--scale", "x"}, 2, {"--scale needs a whole number", "usage: stratofire"}},
-        {{"--scale", "3"}, 2, {"--scale 3 does not fit a full screen of a 1920x1080 desktop; the largest that fits is 2"}},
-        {{"--window", "--scale", "3"}, 2, {"--scale 3 does not fit a window on a 1920x1080 desktop"}},
+        {{"--scale", "3"}, 2, {"--scale 3 does not fit a full screen of a 1920x1080 desktop; the largest that fits is 2"},
+         true},
+        {{"--window", "--scale", "3"}, 2, {"--scale 3 does not fit a window on a 1920x1080 desktop"}, true},
         // Outside text reaches the terminal with nothing it would act on.
         {{"--x\033]0;X\007\033[2J"}, 2, {"unknown option \"--x?]0;X??[2J\"", "usage: stratofire"}},
         {{"--scale", "\xc2\x9b" "2J\xe2\x80\xae"}, 2, {"not \"?2J?\""}},
-        {{"--help"}, 0, {"    /x?]0;X?/stratofire/stratofire.cfg (not there)\n"}, {{"XDG_CONFIG_HOME", "/x\033]0;X\007"}}},
+        {{"--help"}, 0, {"    /x?]0;X?/stratofire/stratofire.cfg (not there)\n"}, false, {{"XDG_CONFIG_HOME", "/x\033]0;X\007"}}},
     };
     int run = 0;
+    bool window_saved = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
         GameLaunch launch;
         launch.arguments = c.arguments;
         launch.env = c.env;
         ProcessOptions options = Launch_Options(launch, "options-" + std::to_string(++run) + ".log");
-        const ExitStatus status = Run_To_End(options, Scaled(20000ms));
+        ChildProcess copy(options);
+        if (c.window) {
+            ASSERT_NE(Wait_For_Message_Window(copy, 20000ms), 0u) << Read_File(options.output_file);
+            if (!window_saved) Save_Screenshot(display_->Capture_Screen(), "refusal-scale.png");
+            window_saved = true;
+            display_->Key("Return", true);
+            display_->Key("Return", false);
+        }
+        const std::optional<ExitStatus> ended = copy.WaitForExit(Scaled(20000ms));
+        ASSERT_TRUE(ended.has_value()) << "still running";
+        const ExitStatus status = *ended;
         const std::string output = Read_File(options.output_file);
         EXPECT_TRUE(status.exited && status.code == c.status) << status.Describe() << "\n" << output;
         for (const std::string& words : c.said) EXPECT_NE(output.find(words), std::string::npos) << output;
@@ -273,8 +289,9 @@ TEST_F(Screen1920x1080, OptionsThatEndAtOnceSayWhyWithTheirStatus)
     }
 }
 
-// On a screen smaller than the picture, either way, the game says so in one line and ends
-// with status 1 before it writes anything: whatever the options, no scores file, no lock.
+// On a screen smaller than the picture, either way, the game says so in one line (and in
+// its message window, closed here by Esc) and ends with status 1 before it writes anything:
+// whatever the options, no scores file, no lock.
 TEST_F(Screen639x479, IsNamedInOneLineAndNothingIsWritten)
 {
     const std::set<std::string> before = Files_Under(Game_Folder());
@@ -285,7 +302,13 @@ TEST_F(Screen639x479, IsNamedInOneLineAndNothingIsWritten)
         launch.arguments = arguments;
         launch.exit_checked = true;
         ProcessOptions options = Launch_Options(launch, "small-" + std::to_string(++run) + ".log");
-        const ExitStatus status = Run_To_End(options, Scaled(20000ms));
+        ChildProcess copy(options);
+        ASSERT_NE(Wait_For_Message_Window(copy, 20000ms), 0u) << Read_File(options.output_file);
+        display_->Key("Escape", true);
+        display_->Key("Escape", false);
+        const std::optional<ExitStatus> ended = copy.WaitForExit(Scaled(20000ms));
+        ASSERT_TRUE(ended.has_value()) << "still running after its message window was closed";
+        const ExitStatus status = *ended;
         const std::string output = Read_File(options.output_file);
         EXPECT_TRUE(status.exited && status.code == 1) << status.Describe() << "\n" << output;
         EXPECT_EQ(output, "stratofire: the screen is 639x479; the game needs at least 640x480\n");

@@ -211,10 +211,9 @@ Screenshot PrivateDisplay::Capture()
     return Screenshot(SCREEN_W, SCREEN_H, std::move(pixels));
 }
 
-void PrivateDisplay::Close_Game_Window()
+unsigned long PrivateDisplay::Game_Top_Window()
 {
-    if (!FindGameWindow()) throw std::runtime_error("no game window to close");
-    // Up to the child of the root window: the window a window manager would decorate.
+    if (!FindGameWindow()) return 0;
     Window top = game_window_;
     for (;;) {
         Window root = 0, parent = 0;
@@ -225,6 +224,84 @@ void PrivateDisplay::Close_Game_Window()
         if (parent == root || parent == 0) break;
         top = parent;
     }
+    return top;
+}
+
+unsigned long PrivateDisplay::Find_Other_Window(const std::string& window_class)
+{
+    const Window game = Game_Top_Window();
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (children[i] == game || !XGetWindowAttributes(display_, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
+        XClassHint hint{};
+        if (!XGetClassHint(display_, children[i], &hint)) continue;
+        if (hint.res_class && window_class == hint.res_class) found = children[i];
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+Rect PrivateDisplay::Window_Area(unsigned long window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes)) return Rect{0, 0, 0, 0};
+    return Rect{attributes.x, attributes.y, attributes.width, attributes.height};
+}
+
+void PrivateDisplay::Focus(unsigned long window)
+{
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    Sync();
+}
+
+Screenshot PrivateDisplay::Hints_Icon(unsigned long window)
+{
+    XWMHints* hints = XGetWMHints(display_, window);
+    const Pixmap icon = hints && (hints->flags & IconPixmapHint) ? hints->icon_pixmap : 0;
+    if (hints) XFree(hints);
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!icon || !XGetGeometry(display_, icon, &root, &x, &y, &width, &height, &border, &depth))
+        return Screenshot(0, 0, {});
+    XImage* image = XGetImage(display_, icon, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return Screenshot(0, 0, {});
+    // A pixmap has no visual of its own: its pixels are in the screen's.
+    const Visual* visual = DefaultVisual(display_, DefaultScreen(display_));
+    image->red_mask = visual->red_mask;
+    image->green_mask = visual->green_mask;
+    image->blue_mask = visual->blue_mask;
+    std::vector<Rgb> pixels = Read_Image(image, static_cast<int>(width), static_cast<int>(height));
+    XDestroyImage(image);
+    return Screenshot(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
+}
+
+unsigned long PrivateDisplay::Focused_Window()
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus == PointerRoot ? 0 : focus;
+}
+
+void PrivateDisplay::Close_Game_Window()
+{
+    const Window top = Game_Top_Window();
+    if (!top) throw std::runtime_error("no game window to close");
+    Close_Window(top);
+}
+
+void PrivateDisplay::Close_Window(unsigned long top)
+{
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = top;

@@ -52,6 +52,21 @@ public:
     Screenshot Capture_Screen();
     // Sends the window manager's close request (WM_DELETE_WINDOW) to the game's top-level window.
     void Close_Game_Window();
+    // The same request to any top-level window.
+    void Close_Window(unsigned long window);
+    // The child of the root window that holds the game's window (the one a window manager
+    // would decorate); 0 while there is none.
+    unsigned long Game_Top_Window();
+    // A mapped child of the root window of this WM_CLASS class other than the game's; 0 while there is none.
+    unsigned long Find_Other_Window(const std::string& window_class);
+    // Where a window is on the screen.
+    Rect Window_Area(unsigned long window);
+    // Gives the window the keyboard focus.
+    void Focus(unsigned long window);
+    // The icon a window's WM_HINTS name (its pixmap, read back); 0x0 when it names none.
+    Screenshot Hints_Icon(unsigned long window);
+    // The window that has the keyboard focus (0 for none).
+    unsigned long Focused_Window();
 
     // The game's drawing window: a mapped window of the view's size with none of that size inside.
     // 0 while there is none.

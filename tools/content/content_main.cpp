@@ -20,6 +20,8 @@
 #include "tools/content/wav_writer.h"
 #include "tools/content/wfx_writer.h"
 
+#include "platform/screen/window_icon.h"
+
 namespace {
 
 // A screen's bank: its button columns, then a title picture that is also a file of its own.
@@ -44,6 +46,7 @@ void Write_Pictures(content::Output& out)
     out.Picture_List("images/bullets.dat", "images/bullet", content::Player_Shot_Pictures());
     out.Picture_List("images/enemy_bullets.dat", "images/enemy_bullet", content::Enemy_Shot_Pictures());
     out.Picture_List("images/explode.dat", "images/explode", content::Explosion_Pictures());
+    out.Bytes(WINDOW_ICON_FILE, content::Window_Icon_Bytes());
     out.Picture_List("images/menu.dat", "images/menu", content::Menu_Pictures());
     Write_Screen_Bank(out, "images/oimages.dat", "images/ocolumn", content::Option_Columns(), "images/otitle.bmp",
                       content::Title_Banner("OPTIONS"));

@@ -4,6 +4,8 @@
 
 #include "tools/content/aircraft.h"
 #include "tools/content/draw.h"
+#include "tools/content/little_endian.h"
+#include "tools/content/palette.h"
 #include "tools/content/render3d.h"
 
 namespace content {
@@ -39,6 +41,25 @@ Canvas Icon_Picture(int size)
     view.roll = -0.32;  // banking into a climb, as on the menu
     icon.Draw_Over(Render_Model(jet, inner, inner, view), margin, margin);
     return icon;
+}
+
+const std::vector<int>& Window_Icon_Sizes()
+{
+    static const std::vector<int> sizes = {16, 32, 48, 64, 128};
+    return sizes;
+}
+
+std::vector<uint8_t> Window_Icon_Bytes()
+{
+    std::vector<uint8_t> bytes;
+    for (int size : Window_Icon_Sizes()) {
+        const Canvas icon = Icon_Picture(size);
+        Put32(bytes, static_cast<uint32_t>(size));
+        Put32(bytes, static_cast<uint32_t>(size));
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) Put32(bytes, Argb(icon.At(x, y)));
+    }
+    return bytes;
 }
 
 }

@@ -28,6 +28,15 @@ enum Ramp : uint8_t {
     VIOLET, MAGENTA, RUST, NAVY, TEAL, AZURE, SUNSET
 };
 
+// A palette colour as 0xAARRGGBB, colour 0 fully transparent as the game draws sprites
+// and every other colour opaque: the pixels of the desktop's icons.
+inline uint32_t Argb(uint8_t index)
+{
+    if (index == TRANSPARENT) return 0;
+    const Rgb& c = Master_Palette()[index];
+    return 0xFF000000u | uint32_t{Expand_6_To_8(c.r)} << 16 | uint32_t{Expand_6_To_8(c.g)} << 8 | Expand_6_To_8(c.b);
+}
+
 inline uint8_t Shade(Ramp ramp, int shade)
 {
     if (shade < 0) shade = 0;

@@ -20,16 +20,15 @@ bool Write_Png(const std::string& path, const Canvas& canvas)
         std::fclose(file);
         return false;
     }
-    const Palette& palette = Master_Palette();
     std::vector<png_byte> rows(static_cast<size_t>(canvas.Width()) * canvas.Height() * 4);
     for (int y = 0; y < canvas.Height(); ++y) {
         for (int x = 0; x < canvas.Width(); ++x) {
-            uint8_t index = canvas.At(x, y);
+            const uint32_t argb = Argb(canvas.At(x, y));
             png_byte* pixel = &rows[(static_cast<size_t>(y) * canvas.Width() + x) * 4];
-            pixel[0] = Expand_6_To_8(palette[index].r);
-            pixel[1] = Expand_6_To_8(palette[index].g);
-            pixel[2] = Expand_6_To_8(palette[index].b);
-            pixel[3] = index == TRANSPARENT ? 0 : 255;
+            pixel[0] = static_cast<png_byte>(argb >> 16);
+            pixel[1] = static_cast<png_byte>(argb >> 8);
+            pixel[2] = static_cast<png_byte>(argb);
+            pixel[3] = static_cast<png_byte>(argb >> 24);
         }
     }
     // libpng reports errors by a long jump back here.
