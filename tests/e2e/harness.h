@@ -40,6 +40,11 @@ const int BUTTON_X = 120;                        // inside the buttons of the op
 const int SOUND_BUTTON_Y = 249, MUSIC_BUTTON_Y = 287, DEFAULTS_BUTTON_Y = 326, OPTIONS_LEAVE_Y = 363;
 const int NUMBER_X = BOX_X + 8 + 20 * 8;         // typed digits, after "Enter number 0-255: "
 const int RANK_X = 300, NAME_X = 328, SCORE_X = 430;   // columns of the high-score table
+const int RESET_BUTTON_Y = 249, SCORES_LEAVE_Y = 293;     // the high-score screen's buttons
+const int COLUMN_X = 36, COLUMN_Y = 230;   // the button column of the options and high-score screens
+const int VALUE_X = 320, SOUND_VALUE_Y = 250, MUSIC_VALUE_Y = 280;   // the options' volumes
+const int PLANE_X = 287, PLANE_Y = 380;    // where a new game puts the plane
+const int SHOT_DX = 17, SHOT_DY = 5;       // where a shot starts, from the plane's corner
 inline int Score_Row_Y(int row)                  // rows 1 to 10
 {
     return 150 + 20 * row;

@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const int RESET_BUTTON_Y = 249, SCORES_LEAVE_Y = 293;
-
 class InstalledGame : public PlayedGame {
 protected:
     // Installs the built game into a prefix of the test's own.

@@ -8,9 +8,6 @@ using namespace layout;
 
 namespace {
 
-const int PLANE_X = 287, PLANE_Y = 380;   // where a new game puts the plane
-const int SHOT_DX = 17, SHOT_DY = 5;      // where a shot starts, from the plane's corner
-
 using BoundKeys = PlayedGame;
 
 } // namespace

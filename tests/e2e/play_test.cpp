@@ -9,9 +9,7 @@ using namespace layout;
 
 namespace {
 
-const int PLANE_X = 287, PLANE_Y = 380;   // where a new game puts the plane
 const int LEVEL_IMAGE = 2;                // level flight among the five plane images
-const int SHOT_DX = 17, SHOT_DY = 5;      // where a shot starts, from the plane's corner
 
 struct Field {
     const char* label;
@@ -20,7 +18,6 @@ struct Field {
 const Rect INFO_BAR{0, INFO_Y, 640, 8};
 const Field SCORE{"Score:", 45, 101}, LIVES{"Lives:", 200, 256}, HEALTH{"Health:", 330, 394},
     WEAPON{"Weapon:", 485, 549};
-
 
 class Play : public PlayedGame {
 protected:

@@ -13,7 +13,6 @@ using namespace layout;
 
 namespace {
 
-const int SCORES_LEAVE_Y = 293;
 const int INFO_WEAPON_X = 485 + 8 * 8;   // after "Weapon: "
 
 template <int WIDTH, int HEIGHT>

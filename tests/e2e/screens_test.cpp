@@ -6,10 +6,7 @@ using namespace layout;
 
 namespace {
 
-const int COLUMN_X = 36, COLUMN_Y = 230;     // the button column of both screens
 const int PICTURE_X = 22, PICTURE_Y = 100;   // their title picture
-const int VALUE_X = 320, SOUND_VALUE_Y = 250, MUSIC_VALUE_Y = 280;
-const int RESET_BUTTON_Y = 249, SCORES_LEAVE_Y = 293;
 
 class Screens : public PlayedGame {
 protected:

@@ -12,11 +12,7 @@ using namespace layout;
 
 namespace {
 
-const int PLANE_X = 287, PLANE_Y = 380;   // where a new game puts the plane
-const int SHOT_DX = 17, SHOT_DY = 5;      // where a shot starts, from the plane's corner
 const int WEAPON_X = 549;                 // the weapon's name in the info bar
-const int COLUMN_X = 36, COLUMN_Y = 230;  // the button column of the options and high-score screens
-const int VALUE_X = 320, MUSIC_VALUE_Y = 280;
 
 const ScoreTable TABLE = {{"ace", 9000}, {"bob", 7000}, {"cy", 5000}, {"dee", 3000}, {"ed", 1000},
                           {"flo", 0},    {"gil", 0},    {"hal", 0},   {"ian", 0},    {"jo", 0}};

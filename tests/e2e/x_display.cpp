@@ -14,8 +14,8 @@
 
 namespace {
 
-const int SCREEN_W = 640;
-const int SCREEN_H = 480;
+const int PICTURE_W = 640;
+const int PICTURE_H = 480;
 
 // Xvfb's 24-bit visual gives 0x00RRGGBB words, read straight from the image data; any
 // other layout goes through XGetPixel.
@@ -178,18 +178,18 @@ Screenshot PrivateDisplay::Capture_Screen()
 Screenshot PrivateDisplay::Capture()
 {
     capture_fault_.clear();
-    if (view_.Width() == SCREEN_W && view_.Height() == SCREEN_H && width_ == SCREEN_W && height_ == SCREEN_H)
+    if (view_.Width() == PICTURE_W && view_.Height() == PICTURE_H && width_ == PICTURE_W && height_ == PICTURE_H)
         return Capture_Screen();
     const Screenshot screen = Capture_Screen();
     // The picture pixel of each screen column and row; -1 around the picture.
     std::vector<int> column_of(static_cast<size_t>(width_), -1), row_of(static_cast<size_t>(height_), -1);
-    for (int x = 0; x < SCREEN_W; ++x)
+    for (int x = 0; x < PICTURE_W; ++x)
         for (int c = view_.Screen_X(x); c < view_.Screen_X(x + 1); ++c)
             if (c >= 0 && c < width_) column_of[static_cast<size_t>(c)] = x;
-    for (int y = 0; y < SCREEN_H; ++y)
+    for (int y = 0; y < PICTURE_H; ++y)
         for (int r = view_.Screen_Y(y); r < view_.Screen_Y(y + 1); ++r)
             if (r >= 0 && r < height_) row_of[static_cast<size_t>(r)] = y;
-    std::vector<Rgb> pixels(static_cast<size_t>(SCREEN_W) * SCREEN_H);
+    std::vector<Rgb> pixels(static_cast<size_t>(PICTURE_W) * PICTURE_H);
     auto fault = [&](const std::string& what) {
         if (capture_fault_.empty()) capture_fault_ = what;
     };
@@ -206,9 +206,9 @@ Screenshot PrivateDisplay::Capture()
             if (screen.At(x, y) != block)
                 fault("the block of picture pixel " + std::to_string(px) + "," + std::to_string(py) +
                       " is not one colour");
-            pixels[static_cast<size_t>(py) * SCREEN_W + px] = block;
+            pixels[static_cast<size_t>(py) * PICTURE_W + px] = block;
         }
-    return Screenshot(SCREEN_W, SCREEN_H, std::move(pixels));
+    return Screenshot(PICTURE_W, PICTURE_H, std::move(pixels));
 }
 
 unsigned long PrivateDisplay::Game_Top_Window()

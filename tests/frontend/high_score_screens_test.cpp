@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int RESET_X = 100, RESET_Y = 250, LEAVE_X = 100, LEAVE_Y = 290;
+constexpr int SCORES_RESET_X = 100, SCORES_RESET_Y = 250, SCORES_LEAVE_X = 100, SCORES_LEAVE_Y = 290;
 
 using HighScoreTest = FrontEndData;
 
@@ -24,12 +24,12 @@ std::string Table_Of(const std::string& name, int score)
 // Click reset, then answer the box by clicking "Yes" or "No".
 void Reset(ScriptedPlayer& player, bool yes)
 {
-    player.Idle(1).Click(RESET_X, RESET_Y).Idle(1).Click(yes ? 280 : 360, 264).Idle(1);
+    player.Idle(1).Click(SCORES_RESET_X, SCORES_RESET_Y).Idle(1).Click(yes ? 280 : 360, 264).Idle(1);
 }
 
 void Leave_By_Button(ScriptedPlayer& player)
 {
-    player.Point(LEAVE_X, LEAVE_Y).Button(true);
+    player.Point(SCORES_LEAVE_X, SCORES_LEAVE_Y).Button(true);
 }
 
 TEST_F(HighScoreTest, HighlightsTheButtonUnderThePointer)
@@ -118,7 +118,7 @@ TEST_F(HighScoreTest, AnEscThatAnswersTheBoxDoesNotAlsoLeaveTheScreen)
 {
     Write_File("scores.dat", Table_Of("ace", 50));
     ScriptedPlayer player;
-    player.Idle(1).Click(RESET_X, RESET_Y).Idle(1).Press(KEY_ESC).Idle(5).Release(KEY_ESC).Idle(1);
+    player.Idle(1).Click(SCORES_RESET_X, SCORES_RESET_Y).Idle(1).Press(KEY_ESC).Idle(5).Release(KEY_ESC).Idle(1);
     Leave_By_Button(player);
     player.Start();
     Display_High_Scores();

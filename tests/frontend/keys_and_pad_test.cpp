@@ -54,12 +54,12 @@ void Lean_Pad(ScriptedPlayer& player, int stick, int x, int y, int passes = 1)
     player.Then([stick] { StandInJoystick::Lean(stick, 0, 0); });
 }
 
-int games_played = 0;
+int pad_games_played = 0;
 
 // Left with the menu button, so no high-score entry follows.
-void Stand_In_Game()
+void Stand_In_Game_Left_By_Menu_Button()
 {
-    ++games_played;
+    ++pad_games_played;
     GAME_STARTED = true;
 }
 
@@ -70,8 +70,8 @@ protected:
     {
         FrontEndData::SetUp();
         Use_Input_Bindings(Default_Input_Bindings());
-        games_played = 0;
-        Set_Menu_Game(Stand_In_Game);
+        pad_games_played = 0;
+        Set_Menu_Game(Stand_In_Game_Left_By_Menu_Button);
     }
     void TearDown() override
     {
@@ -121,7 +121,7 @@ TEST_F(KeysAndPad, KeysStepTheMenuHighlightOncePerPressRoundTheItemsUntilThePoin
 
     EXPECT_EQ(player.Passes(), player.Steps());
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 1, 4, 0, 2, 3, 4}));
-    EXPECT_EQ(games_played, 0);
+    EXPECT_EQ(pad_games_played, 0);
 }
 
 TEST_F(KeysAndPad, EnterFirstLightsPlayThenChoosesTheLitItem)
@@ -130,7 +130,7 @@ TEST_F(KeysAndPad, EnterFirstLightsPlayThenChoosesTheLitItem)
     ScriptedPlayer player;
     player.Idle(1).Press(KEY_ENTER).Idle(3).Release(KEY_ENTER).Idle(1);  // held: it only lights
     Note(player, seen);
-    player.Then([&seen] { seen.push_back(games_played); });
+    player.Then([&seen] { seen.push_back(pad_games_played); });
     player.Press(KEY_ENTER).Release(KEY_ENTER).Idle(2);                  // plays
     Note(player, seen);                                                  // back, play still lit
     player.Tap(KEY_DOWN).Tap(KEY_DOWN).Tap(KEY_DOWN);
@@ -140,7 +140,7 @@ TEST_F(KeysAndPad, EnterFirstLightsPlayThenChoosesTheLitItem)
 
     EXPECT_EQ(player.Passes(), player.Steps());
     EXPECT_EQ(seen, (std::vector<int>{1, 0, 1}));
-    EXPECT_EQ(games_played, 1);
+    EXPECT_EQ(pad_games_played, 1);
 }
 
 // A held stick steps once; fire (the choose button) still held when a game is left for
@@ -172,7 +172,7 @@ TEST_F(KeysAndPad, PadStepsOncePerPushChoosesAndQuitsWithoutAKeyOrTheMouse)
 
     EXPECT_EQ(player.Passes(), player.Steps());
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 4}));
-    EXPECT_EQ(games_played, 1);
+    EXPECT_EQ(pad_games_played, 1);
 }
 
 TEST_F(KeysAndPad, OptionsScreenTakesVolumesAndIsLeftWithTheKeysOrThePad)

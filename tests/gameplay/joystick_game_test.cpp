@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int PLAY_START_TICK = 107 * 16;
 constexpr int START_X = 287, START_Y = 380, STEP = 9;
 constexpr int FIRE_BUTTON = 0, PREVIOUS_BUTTON = 4, NEXT_BUTTON = 5, MENU_BUTTON = 7;
 

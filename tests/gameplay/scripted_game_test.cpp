@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int COUNT_DOWN_FRAMES = 107;
-constexpr int PLAY_START_TICK = COUNT_DOWN_FRAMES * 16;  // 1712
-
 class ScriptedGame : public HeadlessGame
 {
 protected:

@@ -34,6 +34,10 @@
 #include "tests/support/headless_allegro.h"
 #include "tests/support/object_fixtures.h"
 
+// Every game opens with a 107-frame count-down; play starts at its end.
+inline constexpr int COUNT_DOWN_FRAMES = 107;
+inline constexpr int PLAY_START_TICK = COUNT_DOWN_FRAMES * 16;  // 1712
+
 // Fill colours of the fixture pictures.
 inline constexpr int F_PLANE_COLOUR = 40;      // plane image i: 40 + i (5 images, 64x48)
 inline constexpr int F_SHOT_COLOUR = 50;       // plane shot of weapon w: 50 + w (4x10)
