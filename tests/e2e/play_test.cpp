@@ -401,8 +401,10 @@ TEST_F(Play, AGameOfRealKeysIsRecordedAndItsReplayVerifies)
         << "no life lost; the info bar reads \"" << Info_Bar_Read(Last()) << "\"";
     display_->Key("Control_L", false);
 
-    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return !Info_Bar_Shows(shot, LIVES, "2"); }));
-    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
+    // Held until the menu shows: a picture caught while the info bar is redrawn must not
+    // pass for the game left.
+    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return Menu_Shows(shot, 1); }))
+        << Describe_Menu(Last(), 1);
     ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, LIVES, "2"); }, 20000ms));
     display_->Key("Left", true);
