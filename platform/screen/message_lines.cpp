@@ -3,34 +3,11 @@
 #include <algorithm>
 
 #include "platform/process/shown_text.h"
+#include "platform/process/utf8_characters.h"
 
 namespace {
 
 const std::string TERMINAL_PREFIX = "stratofire: ";
-
-// The code point of the UTF-8 character at `at`, its length in `length`; -1 for a byte
-// that does not start a valid character (length 1).
-long Decode(const std::string& text, std::size_t at, std::size_t& length)
-{
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned lead = byte(at);
-    length = 1;
-    if (lead < 0x80) return lead;
-    std::size_t following;
-    long point, lowest;
-    if (lead >= 0xC2 && lead <= 0xDF) following = 1, point = lead & 0x1F, lowest = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) following = 2, point = lead & 0x0F, lowest = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) following = 3, point = lead & 0x07, lowest = 0x10000;
-    else return -1;
-    if (text.size() - at - 1 < following) return -1;
-    for (std::size_t k = 1; k <= following; ++k) {
-        if ((byte(at + k) & 0xC0) != 0x80) return -1;
-        point = point << 6 | (byte(at + k) & 0x3F);
-    }
-    if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return -1;
-    length = following + 1;
-    return point;
-}
 
 // One line, without its line end, in Latin-1: what the font cannot show or a terminal
 // would act on becomes '?'.
@@ -39,7 +16,7 @@ std::string Latin_1(const std::string& line)
     std::string shown;
     for (std::size_t at = 0; at < line.size();) {
         std::size_t length;
-        const long point = Decode(line, at, length);
+        const long point = Utf8_Code_Point(line, at, length);
         const bool control = point < 0x20 || (point >= 0x7F && point <= 0x9F);
         shown += control || point > 0xFF ? '?' : static_cast<char>(point);
         at += length;
