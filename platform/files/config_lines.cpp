@@ -3,18 +3,14 @@
 #include <allegro.h>
 #include <cstring>
 
+#include "platform/process/utf8_characters.h"
+
 namespace {
 
-// The code point at `at` of valid UTF-8 text and the length of its encoding.
+// The code point at `at` of text already checked to be valid UTF-8, and its length.
 int Character_At(const std::string& text, std::size_t at, std::size_t& length)
 {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned lead = byte(at);
-    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (length == 1) return static_cast<int>(lead);
-    int point = static_cast<int>(lead & (0x7F >> length));
-    for (std::size_t k = 1; k < length && at + k < text.size(); ++k) point = point << 6 | (byte(at + k) & 0x3F);
-    return point;
+    return static_cast<int>(Utf8_Code_Point(text, at, length));
 }
 
 void Append_Character(std::string& text, int point)

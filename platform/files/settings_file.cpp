@@ -2,6 +2,7 @@
 
 #include "platform/files/regular_file.h"
 #include "platform/process/shown_text.h"
+#include "platform/process/utf8_characters.h"
 
 namespace {
 
@@ -13,28 +14,9 @@ const std::size_t MAX_SETTINGS_BYTES = 64 * 1024;
 // six-byte forms too, and loop for ever on some of them (its config reader among them).
 bool Valid_Utf8(const std::string& text)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t length = text.size();
-    for (std::size_t i = 0; i < length;) {
-        const unsigned char lead = bytes[i];
-        int following = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-        if (lead < 0x80) following = 0;
-        else if (lead >= 0xC2 && lead <= 0xDF) following = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF) following = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4) following = 3;
-        else return false;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-        if (length - i - 1 < static_cast<std::size_t>(following)) return false;
-        for (int k = 1; k <= following; ++k) {
-            const unsigned char byte = bytes[i + k];
-            if (k == 1 ? byte < low || byte > high : (byte & 0xC0) != 0x80) return false;
-        }
-        i += 1 + following;
-    }
+    std::size_t length;
+    for (std::size_t at = 0; at < text.size(); at += length)
+        if (Utf8_Code_Point(text, at, length) < 0) return false;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #ifndef STRATOFIRE_PLATFORM_PROCESS_UTF8_CHARACTERS_H
 #define STRATOFIRE_PLATFORM_PROCESS_UTF8_CHARACTERS_H
 
-// Reading outside text one UTF-8 character at a time, for the guards that decide how it
-// is shown.
+// Reading outside text one UTF-8 character at a time: the settings file's check and its
+// lines, and the guards that decide how outside text is shown.
 
 #include <cstddef>
 #include <string>
