@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/x_close_request.h"
+
 namespace {
 
 const int PICTURE_W = 640;
@@ -302,13 +304,7 @@ void PrivateDisplay::Close_Game_Window()
 
 void PrivateDisplay::Close_Window(unsigned long top)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = top;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
+    XEvent event = Close_Request_For(display_, top);
     XSendEvent(display_, top, False, NoEventMask, &event);
     Sync();
 }

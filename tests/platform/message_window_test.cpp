@@ -17,6 +17,7 @@
 
 #include "platform/screen/message_window.h"
 #include "tests/support/private_xvfb.h"
+#include "tests/support/x_close_request.h"
 
 using namespace std::chrono_literals;
 
@@ -139,13 +140,7 @@ protected:
     }
     void Close_Request(Window window)
     {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
+        XEvent event = Close_Request_For(display_, window);
         Send(window, NoEventMask, event);
     }
     // The OK button is centred at the foot of the window, a margin above its bottom edge.
