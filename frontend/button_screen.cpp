@@ -5,7 +5,7 @@
 #include "core/constants.h"
 #include "core/screen_layout.h"
 #include "gameplay/globals.h"
-#include "platform/input/input_actions.h"
+#include "gameplay/input_actions.h"
 
 ButtonScreenTYPE::ButtonScreenTYPE(const char* images, int buttons, int picture_image, const char* title)
     : myHighlight(buttons)

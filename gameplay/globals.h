@@ -12,7 +12,7 @@
 #include "additional/apstring.h"
 #include "additional/apvector.h"
 #include "core/constants.h"
-#include "platform/replay/replay_seam.h"
+#include "replay/replay_seam.h"
 
 class AnimationTYPE;
 class PlaneTYPE;

@@ -11,8 +11,6 @@
 #include "core/constants.h"
 #include "objects/bullets.h"
 
-// The enemy image list holds one image per enemy type, in EnemyEnum order.
-constexpr int ENEMY_IMAGES_NEEDED = NUM_ENEMY_TYPES;
 
 // One enemy of a level. It waits unseen until launched, attacks, and either leaves the
 // screen (and waits again) or is destroyed, explodes and is removed.
@@ -37,9 +35,6 @@ struct EnemyNodeTYPE
     EnemyNodeTYPE* next;
     EnemyNodeTYPE* back;
 };
-
-class EnemyTYPE;
-void Col_Detect(EnemyTYPE& enemies, SAMPLE* bullet_strike, SAMPLE* enemy_explode);
 
 // The squadron of one level: its enemies in level-file order, their images and masks,
 // the explosion images and the one shot list all its enemies share.
@@ -84,6 +79,7 @@ public:
     void ReleaseImages();
 
 private:
+    // Hits are resolved on the squadron's own lists (objects/collision_resolution.h).
     friend void Col_Detect(EnemyTYPE& enemies, SAMPLE* bullet_strike, SAMPLE* enemy_explode);
 
     EnemyNodeTYPE* NodeAt(int index);

@@ -11,9 +11,6 @@
 #include "core/constants.h"
 #include "objects/bullets.h"
 
-// The plane banks from its first image (hard left) to its last (hard right), level in the
-// middle: any number of images from one serves.
-constexpr int PLANE_IMAGES_NEEDED = 1;
 
 // The player's plane. It moves, banks, fires and explodes when told to; the game loop
 // reads the keys and decides when it dies, collision resolution changes its health

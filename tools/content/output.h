@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/canvas.h"
+#include "tools/content/drawing/canvas.h"
 
 namespace content {
 
