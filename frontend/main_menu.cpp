@@ -86,9 +86,9 @@ void Active_Menu()
 {
     AnimationTYPE menu_images;
     Menu_Init(menu_images);
-    SAMPLE* menu_bg = Load_Sound("sound/flight.wav");
+    SAMPLE* menu_bg = Load_Sound(MENU_LOOP_SOUND);
     Play_Menu_Sound(menu_bg, true);
-    SAMPLE* menu_beep = Load_Sound("sound/menuitem.wav");
+    SAMPLE* menu_beep = Load_Sound(MENU_ITEM_SOUND);
     bool entering_menu = true;
     Read_Level_List();
 
@@ -155,7 +155,7 @@ void Active_Menu()
                     Release_Sound(menu_bg);  // stops the menu music for the game
                     Play_Game();
                     if (!GAME_STARTED) Get_High_Score();  // lost or won, not left with Esc
-                    menu_bg = Load_Sound("sound/flight.wav");
+                    menu_bg = Load_Sound(MENU_LOOP_SOUND);
                     Play_Menu_Sound(menu_bg, true);
                 } else if (item == OPTIONS_ITEM) {
                     Display_Options();

@@ -8,6 +8,7 @@
 
 #include "assets/sound_effects.h"
 #include "core/conversions.h"
+#include "core/data_files.h"
 #include "gameplay/game_sounds.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
@@ -123,7 +124,7 @@ void Show_Game_Over()
 {
     Input_Clear_Keybuf();
     GAME_STARTED = false;
-    SAMPLE* game_over = Load_Sound("sound/gameover.wav");
+    SAMPLE* game_over = Load_Sound(GAME_OVER_SOUND);
     Play_Game_Sound(game_over);
     Show_Text_Centre("Game Over", 320, 240, 15, 0);
     Input_Clear_Keybuf();
@@ -150,13 +151,10 @@ GameLoopTYPE::GameLoopTYPE()
 
 void Game_Loop_Enter(GameLoopTYPE& loop)
 {
-    loop.bullet_strike = Load_Sound("sound/bullethit.wav");
-    loop.enemy_explode = Load_Sound("sound/enemydie.wav");
-    loop.die_sound = Load_Sound("sound/die.wav");
-    loop.shoot_sounds[laser] = Load_Sound("sound/laser.wav");
-    loop.shoot_sounds[minigun] = Load_Sound("sound/minigun.wav");
-    loop.shoot_sounds[plasma] = Load_Sound("sound/plasma.wav");
-    loop.shoot_sounds[torpedo] = Load_Sound("sound/torpedo.wav");
+    loop.bullet_strike = Load_Sound(BULLET_HIT_SOUND);
+    loop.enemy_explode = Load_Sound(ENEMY_DIES_SOUND);
+    loop.die_sound = Load_Sound(PLANE_DIES_SOUND);
+    for (int weapon = 0; weapon < NUM_WEAPONS; ++weapon) loop.shoot_sounds[weapon] = Load_Sound(SHOT_SOUNDS[weapon]);
 
     if (GAME_STARTED) set_palette(GamePal);
     else Game_Init();

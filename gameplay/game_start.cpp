@@ -42,7 +42,7 @@ struct CountDownSound
     std::uint32_t length_ticks = 0;
 };
 
-const int NUM_COUNT_DOWN_SOUNDS = 4;
+const int NUM_COUNT_DOWN_SOUNDS = COUNT_DOWN_WORDS;
 CountDownSound count_down_sounds[NUM_COUNT_DOWN_SOUNDS];
 
 // The sound driver plays from buffers of its own, so a sample is heard a little after
@@ -144,11 +144,9 @@ void Begin_Game()
     Start_Game_Timers();
 
     // Index order go, one, two, three: the count-down plays them from the top.
-    static const char* const begin_sound_files[NUM_COUNT_DOWN_SOUNDS] = {
-        "sound/go.wav", "sound/one.wav", "sound/two.wav", "sound/three.wav"};
     Release_Count_Down_Sounds();
     int sound_counter = 3;
-    for (int i = 0; i < NUM_COUNT_DOWN_SOUNDS; ++i) count_down_sounds[i].sample = Load_Sound(begin_sound_files[i]);
+    for (int i = 0; i < NUM_COUNT_DOWN_SOUNDS; ++i) count_down_sounds[i].sample = Load_Sound(COUNT_DOWN_SOUNDS[i]);
 
     int startTimer = 0;
     int intro_counter = BEGIN_GAME_PAUSE;

@@ -6,14 +6,12 @@
 #include <string>
 
 #include "settings/display_settings.h"
-#include "tests/support/headless_allegro.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 
 DisplayRequestTYPE Read(const std::string& text, std::string& messages)
 {
-    Start_Headless_Allegro();
     const std::string path = Scratch_Path("display.cfg");
     std::ofstream(path, std::ios::binary) << text;
     std::ostringstream told;

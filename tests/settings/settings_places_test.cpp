@@ -18,7 +18,6 @@
 #include "settings/settings.h"
 #include "settings/settings_places.h"
 #include "settings/settings_sections.h"
-#include "tests/support/headless_allegro.h"
 #include "tests/support/kept_place.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/text_files.h"
@@ -66,7 +65,6 @@ class SettingsPlaces : public ::testing::TestWithParam<PlacesCase>
 protected:
     void SetUp() override
     {
-        Start_Headless_Allegro();
         folder = Scratch_Path(std::string("settings_places_") + GetParam().name);
         for (const char* sub : {"/game", "/home", "/config/stratofire", "/xdg/stratofire"})
             fs::create_directories(folder + sub);

@@ -57,10 +57,10 @@ void Write_Pictures(content::Output& out)
 
 void Write_Sounds(content::Output& out)
 {
-    for (const auto& [name, samples] : content::Effect_Sounds()) out.Bytes("sound/" + name, content::Wav_Bytes(samples));
+    for (const auto& [name, samples] : content::Effect_Sounds()) out.Bytes(name, content::Wav_Bytes(samples));
     for (const auto& [name, samples] : content::Countdown_Sounds())
-        out.Bytes("sound/" + name, content::Wav_Bytes(samples));
-    out.Bytes("sound/flight.wav", content::Wav_Bytes(content::Flight_Loop()));
+        out.Bytes(name, content::Wav_Bytes(samples));
+    out.Bytes(MENU_LOOP_SOUND, content::Wav_Bytes(content::Flight_Loop()));
     out.Bytes(MUSIC_FILE, content::Wfx_Bytes(content::Render_Loop(content::Compose_Score())));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data_files.h"
 #include "tools/content/formats/wav_writer.h"
 
 namespace content {
@@ -85,10 +86,10 @@ std::vector<std::pair<std::string, Buffer>> Countdown_Sounds()
         double beep_hz, beep_len;
         bool chord;
     };
-    const Word words[] = {{"three.wav", "three", 880, 0.12, false},
-                          {"two.wav", "two", 880, 0.12, false},
-                          {"one.wav", "one", 880, 0.12, false},
-                          {"go.wav", "go!", 1760, 0.35, true}};
+    const Word words[] = {{COUNT_DOWN_SOUNDS[3], "three", 880, 0.12, false},
+                          {COUNT_DOWN_SOUNDS[2], "two", 880, 0.12, false},
+                          {COUNT_DOWN_SOUNDS[1], "one", 880, 0.12, false},
+                          {COUNT_DOWN_SOUNDS[0], "go!", 1760, 0.35, true}};
     std::vector<std::pair<std::string, Buffer>> sounds;
     bool warned = false;
     for (const Word& w : words) {

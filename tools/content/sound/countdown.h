@@ -9,9 +9,9 @@
 
 namespace content {
 
-// three.wav, two.wav, one.wav and go.wav: an announcer's voice (espeak-ng with a fixed voice
-// and settings, which gives the same samples on every run) over start beeps. Without
-// espeak-ng the beeps alone are written, and a warning says so.
+// The count-down's words by their file names (core/data_files.h): an announcer's voice
+// (espeak-ng with a fixed voice and settings, which gives the same samples on every run)
+// over start beeps. Without espeak-ng the beeps alone are written, and a warning says so.
 std::vector<std::pair<std::string, Buffer>> Countdown_Sounds();
 
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/data_files.h"
+
 namespace content {
 namespace {
 
@@ -259,18 +261,20 @@ Buffer Flight_Loop()
 std::vector<std::pair<std::string, Buffer>> Effect_Sounds()
 {
     std::vector<std::pair<std::string, Buffer>> sounds = {
-        {"laser.wav", Laser()},           {"minigun.wav", Minigun()},     {"plasma.wav", Plasma()},
-        {"torpedo.wav", Torpedo()},       {"bullethit.wav", Bullet_Hit()}, {"enemydie.wav", Enemy_Die()},
-        {"die.wav", Player_Die()},        {"gameover.wav", Game_Over()},  {"menuitem.wav", Menu_Item()},
+        {SHOT_SOUNDS[laser], Laser()},         {SHOT_SOUNDS[minigun], Minigun()},   {SHOT_SOUNDS[plasma], Plasma()},
+        {SHOT_SOUNDS[torpedo], Torpedo()},     {BULLET_HIT_SOUND, Bullet_Hit()},    {ENEMY_DIES_SOUND, Enemy_Die()},
+        {PLANE_DIES_SOUND, Player_Die()},      {GAME_OVER_SOUND, Game_Over()},      {MENU_ITEM_SOUND, Menu_Item()},
     };
     // Loudness of the loudest tenth of a second, and a ceiling well below full scale so
     // several effects at once stay clean in the mixer.
     const struct {
         const char* name;
         double rms, peak;
-    } levels[] = {{"laser.wav", 0.15, 0.55},     {"minigun.wav", 0.15, 0.6}, {"plasma.wav", 0.15, 0.55},
-                  {"torpedo.wav", 0.16, 0.6},    {"bullethit.wav", 0.12, 0.5}, {"enemydie.wav", 0.22, 0.75},
-                  {"die.wav", 0.25, 0.8},        {"gameover.wav", 0.18, 0.65}, {"menuitem.wav", 0.12, 0.45}};
+    } levels[] = {{SHOT_SOUNDS[laser], 0.15, 0.55},   {SHOT_SOUNDS[minigun], 0.15, 0.6},
+                  {SHOT_SOUNDS[plasma], 0.15, 0.55},  {SHOT_SOUNDS[torpedo], 0.16, 0.6},
+                  {BULLET_HIT_SOUND, 0.12, 0.5},      {ENEMY_DIES_SOUND, 0.22, 0.75},
+                  {PLANE_DIES_SOUND, 0.25, 0.8},      {GAME_OVER_SOUND, 0.18, 0.65},
+                  {MENU_ITEM_SOUND, 0.12, 0.45}};
     for (auto& [name, buffer] : sounds) {
         for (const auto& l : levels)
             if (name == l.name) Level(buffer, l.rms, l.peak);

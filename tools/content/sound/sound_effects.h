@@ -9,11 +9,11 @@
 
 namespace content {
 
-// Every effect of the game by its file name under sound/ ("laser.wav", ...), levelled
-// against each other. The count-down words come from Countdown_Sounds.
+// Every effect of the game by its file name (core/data_files.h), levelled against each
+// other. The count-down words come from Countdown_Sounds.
 std::vector<std::pair<std::string, Buffer>> Effect_Sounds();
 
-// The main menu's background loop ("flight.wav"): its last sample runs into its first.
+// The main menu's background loop: its last sample runs into its first.
 Buffer Flight_Loop();
 
 }
