@@ -15,7 +15,6 @@
 #include "frontend/press_gate.h"
 #include "frontend/prompts.h"
 #include "frontend/screen_copy.h"
-#include "frontend/string_list.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"

@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/string_list.h"
 #include "gameplay/data_check.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"

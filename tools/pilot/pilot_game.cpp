@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "core/data_files.h"
-#include "frontend/string_list.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"

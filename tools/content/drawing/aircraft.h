@@ -12,10 +12,10 @@ namespace content {
 Model Player_Jet();
 Model Enemy_Model(int type);  // 0 scout, 1 fighter, 2 bomber, 3 destroyer
 
-// images/plane.dat: five banking pictures, 64x64, banked left (index 0) to banked right.
+// PLANE_IMAGES: five banking pictures, 64x64, banked left (index 0) to banked right.
 std::vector<Canvas> Plane_Pictures();
 
-// images/enemy.dat: one picture per type at the type's exact size, nose down the screen.
+// ENEMY_IMAGES: one picture per type at the type's exact size, nose down the screen.
 std::vector<Canvas> Enemy_Pictures();
 
 // Smaller pictures for the menu's cards: the jet level in a size x size square, and an

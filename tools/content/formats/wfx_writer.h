@@ -11,7 +11,7 @@ namespace content {
 constexpr int STREAM_BUFFER_FRAMES = 16384;
 constexpr int WFX_HEADER_BYTES = 22;
 
-// sound/quellon.wfx: a 6-byte signature (no line feed in it), then len, bits, stereo and
+// MUSIC_FILE: a 6-byte signature (no line feed in it), then len, bits, stereo and
 // freq as 32-bit little-endian, then unsigned 16-bit stereo frames, left first.
 //
 // The game plays the data in buffers of 16384 frames and pads the last, short buffer with

@@ -12,7 +12,7 @@ namespace content {
 // 2 bomber, 3 destroyer) and a second number the game ignores (written as 0).
 std::vector<std::pair<std::string, std::string>> Level_Files();
 
-// levels/level_names.dat: the count, then the level files in play order.
+// LEVEL_LIST: the count, then the level files in play order.
 std::string Level_List(const std::vector<std::pair<std::string, std::string>>& levels);
 
 }
