@@ -14,7 +14,6 @@
 #include "frontend/pass_polls.h"
 #include "frontend/press_gate.h"
 #include "frontend/prompts.h"
-#include "frontend/screen_copy.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
@@ -94,25 +93,13 @@ void Active_Menu()
     PressGateTYPE gate;
     HighlightTYPE highlight(QUIT_ITEM);
     MenuStepsTYPE steps;
-    ScreenCopyTYPE menu_screen;
     int drawn_item = NO_DRAWN_ITEM;
-    // The surface changes only when the pointer moves, a new item picture is drawn, or a
-    // box or screen drew on it; a pass without any of these has nothing to copy.
-    bool surface_changed = true;
-    int copied_x = -1, copied_y = -1;
     bool quitting = false;
     while (!quitting) {
         if (entering_menu) set_palette(black_palette);
         Poll_Pointer();
         Poll_Keys();
-        const int pointer_x = mouse_x, pointer_y = mouse_y;
-        show_mouse(menu_buffer);
-        if (surface_changed || pointer_x != copied_x || pointer_y != copied_y) {
-            menu_screen.Show(menu_buffer);
-            surface_changed = false;
-            copied_x = pointer_x;
-            copied_y = pointer_y;
-        }
+        Show_Picture_And_Pointer(menu_buffer);
         if (entering_menu) {
             fade_in(MenuPal, FADE_SPEED);
             entering_menu = false;
@@ -124,12 +111,9 @@ void Active_Menu()
         highlight.Update(pointer_item, mouse_x, mouse_y, steps.Step());
         const int lit = highlight.Lit();
         if (lit != drawn_item) {
-            // Drawing the same picture again would change nothing. A new one is drawn with
-            // the pointer lifted, so the pointer does not carry a patch of the old one.
-            show_mouse(nullptr);
+            // Drawing the same picture again would change nothing.
             draw_sprite(menu_buffer, menu_images.GetImage(lit), ITEM_IMAGE_X, ITEM_IMAGE_Y);
             drawn_item = lit;
-            surface_changed = true;
         }
         int item = NO_ITEM;
         if (ready && pointer_item != NO_ITEM && (mouse_b & 1)) {
@@ -163,15 +147,11 @@ void Active_Menu()
                 }
                 entering_menu = true;
             }
-            // The box or screen drew over the surface and the screen.
-            menu_screen.Forget();
+            // A box drew over the surface.
             drawn_item = NO_DRAWN_ITEM;
-            surface_changed = true;
             gate.Rearm();
         }
         if (!quitting) Yield_Pass();
     }
     fade_out(FADE_SPEED);
-    // Shutdown destroys menu_buffer next; the pointer must not be drawn into it any more.
-    show_mouse(nullptr);
 }

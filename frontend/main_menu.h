@@ -15,8 +15,7 @@ void Menu_Init(AnimationTYPE& menu_images);
 // Copies menu_buffer to the screen.
 void Display_Menu();
 
-// What the play item runs: Run_Game, unless a test puts a stand-in game here (null
-// restores Run_Game). A real game needs a display and the timer.
+// What the play item runs: Run_Game by default (null restores it), or another game.
 void Set_Menu_Game(void (*run_game)());
 
 #endif

@@ -5,11 +5,11 @@
 #include "frontend/menu_steps.h"
 #include "frontend/pass_polls.h"
 #include "frontend/press_gate.h"
-#include "frontend/screen_copy.h"
 #include "gameplay/input_actions.h"
 #include "platform/input/input_seam.h"
 #include "platform/process/close_button.h"
-#include "platform/process/front_end_clock.h"
+#include "platform/process/clock.h"
+#include "platform/screen/display.h"
 
 namespace {
 
@@ -39,18 +39,15 @@ void Draw_Box(BITMAP* draw_buffer, const char* title, int xcoord, int ycoord)
 }
 
 // The box is drawn again at every pass; only what changed on it goes to the screen.
-void Show_Buffer(BITMAP* draw_buffer, ScreenCopyTYPE& box_screen)
+void Show_Buffer(BITMAP* draw_buffer)
 {
-    show_mouse(draw_buffer);
-    box_screen.Show(draw_buffer);
+    Show_Picture_And_Pointer(draw_buffer);
 }
 
-// Takes the box out of the buffer; the pointer is lifted so it is not painted over.
+// Takes the box out of the buffer.
 void Erase_Box(BITMAP* draw_buffer, int xcoord, int ycoord)
 {
-    show_mouse(nullptr);
     rectfill(draw_buffer, xcoord, ycoord, xcoord + BOX_WIDTH, ycoord + BOX_HEIGHT, 0);
-    show_mouse(draw_buffer);
 }
 
 void Frame_Word(BITMAP* draw_buffer, int left, int right, int top, int bottom)
@@ -76,7 +73,6 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
     int count = 0;
     PressGateTYPE gate;
     KeyRepeatTYPE backspace;
-    ScreenCopyTYPE box_screen;
     const int text_x = xcoord + LABEL_X + text_length(font, query);
 
     Input_Clear_Keybuf();
@@ -85,7 +81,7 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
         Draw_Box(draw_buffer, msg, xcoord, ycoord);
         textout_ex(draw_buffer, font, query, xcoord + LABEL_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         textout_ex(draw_buffer, font, text.c_str(), text_x, ycoord + LINE_Y, TEXT_COLOUR, 0);
-        Show_Buffer(draw_buffer, box_screen);
+        Show_Buffer(draw_buffer);
 
         Poll_Keys();
         // The pad's choose button ends it as Enter does (its keys may be letters being typed).
@@ -97,7 +93,7 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
         }
         // One character per press of Backspace, then the keyboard's repeat while it stays down.
         const bool backspace_held = Input_Key(KEY_BACKSPACE);
-        const bool backspace_acts = backspace.Acts(backspace_held, Front_End_Clock_Ms());
+        const bool backspace_acts = backspace.Acts(backspace_held, Clock_Ms());
         if (backspace_held) {
             if (backspace_acts && count > 0) {
                 --count;
@@ -142,7 +138,6 @@ bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
 {
     PressGateTYPE gate;
     MenuStepsTYPE steps;
-    ScreenCopyTYPE box_screen;
     bool yes_lit = true;  // choose at once says yes, as Enter always has
     for (;;) {
         Poll_Pointer();
@@ -153,7 +148,7 @@ bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
         textout_ex(draw_buffer, font, "No", xcoord + NO_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         if (yes_lit) Frame_Word(draw_buffer, xcoord + YES_X, xcoord + YES_RIGHT, ycoord + LINE_Y, ycoord + LINE_BOTTOM);
         else Frame_Word(draw_buffer, xcoord + NO_X, xcoord + NO_RIGHT, ycoord + LINE_Y, ycoord + LINE_BOTTOM);
-        Show_Buffer(draw_buffer, box_screen);
+        Show_Buffer(draw_buffer);
 
         if (gate.Ready()) {
             const bool choose = Input_Action_Held(ActionEnum::choose);
@@ -179,13 +174,12 @@ bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
 void Notice(BITMAP* draw_buffer, const char* msg, int xcoord, int ycoord)
 {
     PressGateTYPE gate;
-    ScreenCopyTYPE box_screen;
     for (;;) {
         Poll_Pointer();
         Poll_Keys();
         Draw_Box(draw_buffer, msg, xcoord, ycoord);
         textout_ex(draw_buffer, font, "OK", xcoord + OK_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
-        Show_Buffer(draw_buffer, box_screen);
+        Show_Buffer(draw_buffer);
 
         if (gate.Ready() && (Input_Key(KEY_ENTER) || Input_Key(KEY_ESC) || Input_Action_Held(ActionEnum::choose) ||
                              Input_Action_Held(ActionEnum::back) || (mouse_b & 1))) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 #include "assets/sound_effects.h"
@@ -113,8 +112,7 @@ void Wait_For_Key()
         End_If_Closed();
         Input_Poll_Keyboard();
         if (key_pressed()) return;
-        timespec pause = {0, 10 * 1000L * 1000L};
-        nanosleep(&pause, nullptr);
+        Sleep_Until_Next_Frame();
     }
 }
 

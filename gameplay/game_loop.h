@@ -49,8 +49,8 @@ void Game_Loop_Enter(GameLoopTYPE& loop);
 FrameOutcome Game_Frame(GameLoopTYPE& loop);
 void Game_Loop_Leave(GameLoopTYPE& loop);
 
-// Waits for a key or a pad button pressed to end the wait, without spinning a core; polling
-// lets a test's input script type it. A key still held from play (fire on Space, an arrow)
+// Waits for a key or a pad button pressed to end the wait, looking once a frame and
+// sleeping in between; polling lets an input script type it. A key still held from play (fire on Space, an arrow)
 // repeats into the keyboard buffer while it stays down: its repeats are no press, also once
 // it is let go. Nor is a pad button held from play.
 void Wait_For_Key();

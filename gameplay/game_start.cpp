@@ -21,18 +21,6 @@
 
 namespace {
 
-std::function<void()> timer_starter;
-
-void Start_Game_Timers()
-{
-    if (timer_starter) {
-        timer_starter();
-        return;
-    }
-    stream_start();
-    Install_Tick();
-}
-
 // A count-down sample and, once started, the tick it started at and how long it plays.
 struct CountDownSound
 {
@@ -66,11 +54,6 @@ void Play_Count_Down_Sound(CountDownSound& sound)
 }
 
 } // namespace
-
-void Set_Timer_Starter(std::function<void()> starter)
-{
-    timer_starter = std::move(starter);
-}
 
 void Release_Heard_Count_Down_Sounds()
 {
@@ -141,7 +124,8 @@ void Begin_Game()
 {
     install_stream();
     stream_select_mfx(MUSIC_FILE);
-    Start_Game_Timers();
+    stream_start();
+    Install_Tick();
 
     // Index order go, one, two, three: the count-down plays them from the top.
     Release_Count_Down_Sounds();

@@ -1,7 +1,6 @@
 #ifndef STRATOFIRE_GAMEPLAY_GAME_START_H
 #define STRATOFIRE_GAMEPLAY_GAME_START_H
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,11 +28,5 @@ void Release_Heard_Count_Down_Sounds();
 void Release_Count_Down_Sounds();
 // How many count-down samples are still held.
 int Count_Down_Sounds_Held();
-
-// Test seam: replaces what a new game does to set the clocks running (the music's
-// refill timer and the 1 ms tick), both of which need Allegro's timer driver. A test
-// that plays without it installs a function that does nothing, and moves `timer`
-// itself. An empty function restores the default.
-void Set_Timer_Starter(std::function<void()> starter);
 
 #endif

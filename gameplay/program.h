@@ -19,8 +19,14 @@ bool Program_Init();
 int Program_Prepare(const DisplayRequestTYPE& command_line);
 int Program_Start();
 
-// Releases the surfaces, any squadron left, the count-down sounds still held and the
-// bitmaps of the global plane and its image bank, then shuts the library down.
+// The game without a screen (platform/screen/display.h: a memory screen, the clock
+// stepped, no sound) with its two surfaces: how --verify, the pilot, the benchmarks and
+// the tests run it. Game_Shutdown ends it as it ends the program. False, after a message on
+// stderr, when the library or memory cannot be had; a second call changes nothing.
+bool Program_Start_Headless();
+
+// Stops the music, releases the surfaces, any squadron left, the count-down sounds still
+// held and the bitmaps of the global plane and its image bank, then shuts the library down.
 void Game_Shutdown();
 
 #endif

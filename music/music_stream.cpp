@@ -1,9 +1,12 @@
 #include "music/music_stream.h"
 
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "core/constants.h"
 #include "gameplay/globals.h"
@@ -23,6 +26,55 @@ namespace {
 std::mutex stream_lock;
 
 const unsigned char* last_refill = nullptr;
+
+// The refill runs every 250 ms on a thread of its own that sleeps in between: Allegro's
+// timer thread, which would run it otherwise, wakes far more often than that once it runs.
+class RefillThreadTYPE
+{
+public:
+    ~RefillThreadTYPE() { Stop(); }
+
+    void Start()
+    {
+        if (myThread.joinable()) return;
+        myStopping = false;
+        myThread = std::thread([this] { Run(); });
+    }
+
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> hold(myLock);
+            myStopping = true;
+        }
+        myWake.notify_all();
+        if (myThread.joinable()) myThread.join();
+    }
+
+private:
+    void Run()
+    {
+        using Clock = std::chrono::steady_clock;
+        const Clock::duration period = std::chrono::milliseconds(250);
+        Clock::time_point next = Clock::now() + period;
+        std::unique_lock<std::mutex> hold(myLock);
+        while (!myWake.wait_until(hold, next, [this] { return myStopping; })) {
+            hold.unlock();
+            stream_callback();
+            hold.lock();
+            // Steady from one refill to the next; one that came late is not made up.
+            next += period;
+            if (next < Clock::now()) next = Clock::now() + period;
+        }
+    }
+
+    std::mutex myLock;
+    std::condition_variable myWake;
+    bool myStopping = false;
+    std::thread myThread;
+};
+
+RefillThreadTYPE refill_thread;
 
 // Highest rate accepted from a header. No real music goes beyond it; a larger value is a
 // damaged header, and Allegro's mixer steps through samples in fixed point not made for it.
@@ -125,8 +177,9 @@ void stream_select_mfx(const char* name)
 
 void stream_start()
 {
-    // 250 ms in ticks of Allegro's 1193 kHz timer clock.
-    install_int_ex(stream_callback, 298250);
+    // Without a sound driver nothing is heard: there is nothing to refill for.
+    if (digi_driver && digi_driver->id == DIGI_NONE) return;
+    refill_thread.Start();
 }
 
 void stream_callback()
@@ -163,6 +216,7 @@ void stream_callback_end()
 
 void stream_stop()
 {
+    refill_thread.Stop();
     Close_Music_File();
     Stop_Music_Stream();
 }
