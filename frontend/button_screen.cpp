@@ -63,7 +63,7 @@ void ButtonScreenTYPE::Leave()
     if (myLeft) return;
     myLeft = true;
     Release_Sound(myBeep);
-    fade_out(5);
+    Fade_Out(5);
     destroy_bitmap(myBuffer);
     if (myTitle) destroy_bitmap(myTitle);
 }

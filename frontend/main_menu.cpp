@@ -101,7 +101,7 @@ void Active_Menu()
         Poll_Keys();
         Show_Picture_And_Pointer(menu_buffer);
         if (entering_menu) {
-            fade_in(MenuPal, FADE_SPEED);
+            Fade_In(MenuPal, FADE_SPEED);
             entering_menu = false;
         }
 
@@ -132,7 +132,7 @@ void Active_Menu()
                 }
             } else {
                 Play_Menu_Sound(menu_beep, false);
-                fade_out(FADE_SPEED);
+                Fade_Out(FADE_SPEED);
                 Clear_Picture();
                 if (item == PLAY_ITEM) {
                     Release_Sound(menu_bg);  // stops the menu music for the game
@@ -153,5 +153,5 @@ void Active_Menu()
         }
         if (!quitting) Yield_Pass();
     }
-    fade_out(FADE_SPEED);
+    Fade_Out(FADE_SPEED);
 }

@@ -26,6 +26,7 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     const std::string& Name() const { return server_.Name(); }  // ":N", for DISPLAY
+    pid_t Server_Id() const { return server_.Id(); }
 
     // True when some pixel of the screen is not black.
     bool Anything_Shown();

@@ -100,6 +100,26 @@ void Stop_Showing()
     display = ShownScreen();
 }
 
+// The position of a fade (0 to 64) `ms` after its start: the library moves it on by half
+// its speed at each retrace of a 70 Hz screen.
+constexpr long long FADE_STEP_MS = 16;
+constexpr long long RETRACES_A_SECOND = 70;
+
+void Fade(const RGB* source, const RGB* dest, int speed)
+{
+    PALETTE between;
+    const long long start = Clock_Ms();
+    // Counted by step, not by the clock read: a clock that stands still ends it too.
+    for (long long step = 0;; ++step) {
+        if (step > 0) Sleep_Until_Ms(start + step * FADE_STEP_MS);
+        const long long position = step * FADE_STEP_MS * RETRACES_A_SECOND * speed / 2000;
+        if (position >= 64) break;
+        fade_interpolate(source, dest, between, static_cast<int>(position), 0, PAL_SIZE - 1);
+        set_palette(between);
+    }
+    set_palette(dest);
+}
+
 // Clipped to the picture; empty (w or h 0) when it lies outside.
 PictureAreaTYPE Inside_Picture(PictureAreaTYPE area)
 {
@@ -230,4 +250,16 @@ void Show_Text_Centre(const char* text, int x, int y, int colour, int background
     // Clipped to the picture, as the text itself was.
     const PictureAreaTYPE area = Inside_Picture({x - width / 2, y, width, text_height(font)});
     if (area.w > 0 && area.h > 0) Copy_To_Screen(area);
+}
+
+void Fade_In(const RGB* palette, int speed)
+{
+    Fade(black_palette, palette, speed);
+}
+
+void Fade_Out(int speed)
+{
+    PALETTE now;
+    get_palette(now);
+    Fade(now, black_palette, speed);
 }

@@ -55,4 +55,11 @@ void Clear_Picture();
 // Text in the library's font centred on (x, y) of the picture, straight on the screen.
 void Show_Text_Centre(const char* text, int x, int y, int colour, int background);
 
+// The library's fade_in and fade_out at `speed` (1 slowest, 64 at once), taking the time
+// they take with its timer running: 128 / speed retraces of a 70 Hz screen, 366 ms at
+// speed 5. Without its timer the library's fades end at once, and with it they spin on the
+// retrace count; these change the palette a step each 16 ms and sleep in between.
+void Fade_In(const RGB* palette, int speed);
+void Fade_Out(int speed);
+
 #endif

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/process/clock.h"
 #include "platform/screen/display.h"
 #include "tests/support/headless_allegro.h"
 
@@ -203,6 +204,39 @@ TEST_P(ShownPicture, ThePointerIsShownOverThePictureAndGoesWithIt)
     mouse_y_focus = focus_y;
     destroy_bitmap(kept);
     destroy_bitmap(sprite);
+}
+
+} // namespace
+
+namespace {
+
+// The fades take the time the library's take with its timer running (128 / speed retraces
+// of a 70 Hz screen), a step a frame, and end on their palette; a clock that stands still
+// ends them all the same.
+TEST(Fades, TakeTheLibrarysTimeAndEndOnTheirPalette)
+{
+    Start_Headless_Allegro();
+    PALETTE lit, now;
+    for (int i = 0; i < PAL_SIZE; ++i) lit[i].r = lit[i].g = lit[i].b = static_cast<unsigned char>(i / 4);
+    struct Case { int speed; long long library_ms; } cases[] = {{1, 1829}, {5, 366}, {32, 57}};
+    for (const Case& c : cases) {
+        set_palette(lit);
+        long long start = Clock_Ms();
+        Fade_Out(c.speed);
+        EXPECT_NEAR(Clock_Ms() - start, c.library_ms, 16) << "speed " << c.speed;
+        get_palette(now);
+        EXPECT_EQ(now[255].r, 0);
+        start = Clock_Ms();
+        Fade_In(lit, c.speed);
+        EXPECT_NEAR(Clock_Ms() - start, c.library_ms, 16) << "speed " << c.speed;
+        get_palette(now);
+        EXPECT_EQ(now[255].r, lit[255].r);
+    }
+    Use_Stepped_Clock(0, [](long long) {});
+    Fade_Out(5);
+    Use_Stepped_Clock();
+    get_palette(now);
+    EXPECT_EQ(now[255].r, 0);
 }
 
 } // namespace
