@@ -192,11 +192,12 @@ double Percent_Of_A_Core(double cpu_seconds, double wall_seconds)
 }
 
 // From the idle menu into play: the pointer to the play item (nudged, since Allegro's
-// pointer follows only motion it sees), a click, the menu fading to black, and the
+// pointer follows only motion it sees), a click, the menu fading out, and the
 // count-down's stars moving. Returns once the count-down is over.
 bool Start_Play(XSession& x)
 {
     // A click the menu missed (the pointer not yet seen there) is made again, as a hand would.
+    const double lit = x.Brightness();
     bool taken = false;
     for (int attempt = 0; attempt < 3 && !taken; ++attempt) {
         x.Move_Pointer(PLAY_X, PLAY_Y);
@@ -206,9 +207,13 @@ bool Start_Play(XSession& x)
         x.Left_Button(true);
         Sleep_Seconds(0.15);
         x.Left_Button(false);
-        taken = Wait_Until(3, [&x] { return !x.Anything_Shown(); }, 0.02);
+        // The fade has begun: the menu darkens (a black frame between it and the game is too
+        // short to be caught every time).
+        taken = Wait_Until(3, [&x, lit] { return x.Brightness() < 0.8 * lit; }, 0.02);
     }
     if (!taken) return false;
+    // The fade is over when the screen is as dark as the count-down's starfield.
+    if (!Wait_Until(3, [&x, lit] { return x.Brightness() < 0.2 * lit; }, 0.02)) return false;
     if (!Wait_Until(5, [&x] { return x.Pixels_Changing(50) > 20; }, 0.02)) return false;
     Sleep_Seconds(COUNT_DOWN_FRAMES * FRAME_SECONDS + 0.2);
     return x.Focus_Game();

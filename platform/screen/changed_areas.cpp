@@ -1,7 +1,25 @@
 #include "platform/screen/changed_areas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+namespace {
+
+static_assert(TILE_WIDTH == sizeof(std::uint64_t), "a whole tile is compared as one word");
+
+// A tile compared as one word rather than by a call of memcmp: play changes a few pixels
+// in most rows, so most of a frame's comparison is tiles.
+bool Tile_Differs(const unsigned char* now, const unsigned char* before, int span)
+{
+    if (span != TILE_WIDTH) return std::memcmp(now, before, span) != 0;
+    std::uint64_t a, b;
+    std::memcpy(&a, now, sizeof a);
+    std::memcpy(&b, before, sizeof b);
+    return a != b;
+}
+
+} // namespace
 
 std::vector<PictureAreaTYPE> Changed_Areas(BITMAP* now, BITMAP* before)
 {
@@ -17,7 +35,7 @@ std::vector<PictureAreaTYPE> Changed_Areas(BITMAP* now, BITMAP* before)
             size_t above = 0;  // next candidate in `open`
             for (int left = 0; left < width;) {
                 int span = std::min(TILE_WIDTH, width - left);
-                if (std::memcmp(row_now + left, row_before + left, span) == 0) {
+                if (!Tile_Differs(row_now + left, row_before + left, span)) {
                     left += span;
                     continue;
                 }
@@ -25,7 +43,7 @@ std::vector<PictureAreaTYPE> Changed_Areas(BITMAP* now, BITMAP* before)
                 int right = left + span;
                 while (right < width) {
                     span = std::min(TILE_WIDTH, width - right);
-                    if (std::memcmp(row_now + right, row_before + right, span) == 0) break;
+                    if (!Tile_Differs(row_now + right, row_before + right, span)) break;
                     right += span;
                 }
                 // The same columns as an area ending just above: that area grows a row.
