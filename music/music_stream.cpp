@@ -8,6 +8,9 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+#include <signal.h>
+
 #include "core/constants.h"
 #include "gameplay/globals.h"
 #include "platform/files/regular_file.h"
@@ -38,7 +41,14 @@ public:
     {
         if (myThread.joinable()) return;
         myStopping = false;
+        // Started with every signal blocked, which it keeps, as the library's own threads
+        // do: a signal then goes to the main thread, whose handler shuts the library down
+        // with the main flow stopped (platform/process/library_signals.h).
+        sigset_t all, before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before);
         myThread = std::thread([this] { Run(); });
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
 
     void Stop()
