@@ -63,15 +63,17 @@ ConfigLineTYPE Read_Line(const std::string& text, std::size_t begin, std::size_t
         line.name = line.name.substr(1, line.name.size() - 2);
         return line;
     }
-    const std::size_t line_end = End_Of_Text(text, at, end);
-    if (line.name.front() == '[' && line_end - word >= 2 && text[line_end - 1] == ']') {
+    if (line.name.front() == '[') {
         // "[ display ]": the library would take a name "[" in the section before; it is
         // the section the brackets hold.
-        std::size_t name = word + 1;
-        while (name < line_end - 1 && uisspace(Character_At(text, name, length))) name += length;
-        line.header = true;
-        line.name = text.substr(name, End_Of_Text(text, name, line_end - 1) - name);
-        return line;
+        const std::size_t line_end = End_Of_Text(text, at, end);
+        if (line_end - word >= 2 && text[line_end - 1] == ']') {
+            std::size_t name = word + 1;
+            while (name < line_end - 1 && uisspace(Character_At(text, name, length))) name += length;
+            line.header = true;
+            line.name = text.substr(name, End_Of_Text(text, name, line_end - 1) - name);
+            return line;
+        }
     }
     for (; at < end; at += length) {
         const int c = Character_At(text, at, length);
