@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "core/constants.h"
+#include "core/data_files.h"
 #include "core/screen_layout.h"
 #include "frontend/button_screen.h"
+#include "frontend/pass_polls.h"
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
 #include "objects/plane.h"
-#include "platform/files/game_places.h"
 #include "platform/input/input_seam.h"
 #include "platform/process/close_button.h"
-#include "platform/replay/replay_places.h"
 #include "platform/screen/display.h"
+#include "replay/replay_places.h"
 #include "scores/score_list.h"
+#include "settings/game_places.h"
 
 namespace {
 
@@ -66,13 +68,13 @@ void Show_High_Scores(bool replay_lost)
     bool changed = false;
     ScoreListTYPE score_list;
     score_list.ReadFromFile(Scores_File().c_str());
-    ButtonScreenTYPE scores_screen("images/hsimages.dat", LEAVE_BUTTON, PICTURE_IMAGE, "images/hstitle.bmp");
+    ButtonScreenTYPE scores_screen(HIGH_SCORE_IMAGES.name, LEAVE_BUTTON, PICTURE_IMAGE, HIGH_SCORE_TITLE_PICTURE);
     BITMAP* score_menu_buffer = scores_screen.Buffer();
 
     bool leaving = false;
     while (!leaving) {
-        Input_Poll_Mouse();
-        Input_Poll_Keyboard();
+        Poll_Pointer();
+        Poll_Keys();
         score_list.DisplayList(score_menu_buffer);
         if (replay_lost) textout_ex(score_menu_buffer, font, "Replay not saved!", ROWS_LEFT, REPLAY_NOTE_Y, 15, 0);
         scores_screen.Show();

@@ -12,9 +12,5 @@ void Display_High_Scores();
 // Otherwise returns at once with the screen cleared.
 void Get_High_Score();
 
-// "images/hsimages.dat": the button column with no button lit, then with each of the two
-// lit, then the side picture.
-constexpr int HIGH_SCORE_PICTURE_IMAGE = 3;
-constexpr int HIGH_SCORE_IMAGES_NEEDED = HIGH_SCORE_PICTURE_IMAGE + 1;
 
 #endif

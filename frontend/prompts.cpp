@@ -3,9 +3,10 @@
 #include "core/constants.h"
 #include "frontend/key_repeat.h"
 #include "frontend/menu_steps.h"
+#include "frontend/pass_polls.h"
 #include "frontend/press_gate.h"
 #include "frontend/screen_copy.h"
-#include "platform/input/input_actions.h"
+#include "gameplay/input_actions.h"
 #include "platform/input/input_seam.h"
 #include "platform/process/close_button.h"
 #include "platform/process/front_end_clock.h"
@@ -80,13 +81,13 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
 
     Input_Clear_Keybuf();
     for (;;) {
-        Input_Poll_Mouse();
+        Poll_Pointer();
         Draw_Box(draw_buffer, msg, xcoord, ycoord);
         textout_ex(draw_buffer, font, query, xcoord + LABEL_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         textout_ex(draw_buffer, font, text.c_str(), text_x, ycoord + LINE_Y, TEXT_COLOUR, 0);
         Show_Buffer(draw_buffer, box_screen);
 
-        Input_Poll_Keyboard();
+        Poll_Keys();
         // The pad's choose button ends it as Enter does (its keys may be letters being typed).
         // The close button ends an entry it may not cut off (see Get_High_Score) as Enter would.
         if ((gate.Ready() && (Input_Key(KEY_ENTER) || Input_Action_Button_Held(ActionEnum::choose))) ||
@@ -144,8 +145,8 @@ bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
     ScreenCopyTYPE box_screen;
     bool yes_lit = true;  // choose at once says yes, as Enter always has
     for (;;) {
-        Input_Poll_Mouse();
-        Input_Poll_Keyboard();
+        Poll_Pointer();
+        Poll_Keys();
         if (steps.Step() != 0) yes_lit = !yes_lit;
         Draw_Box(draw_buffer, query, xcoord, ycoord);
         textout_ex(draw_buffer, font, "Yes", xcoord + YES_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
@@ -180,8 +181,8 @@ void Notice(BITMAP* draw_buffer, const char* msg, int xcoord, int ycoord)
     PressGateTYPE gate;
     ScreenCopyTYPE box_screen;
     for (;;) {
-        Input_Poll_Mouse();
-        Input_Poll_Keyboard();
+        Poll_Pointer();
+        Poll_Keys();
         Draw_Box(draw_buffer, msg, xcoord, ycoord);
         textout_ex(draw_buffer, font, "OK", xcoord + OK_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         Show_Buffer(draw_buffer, box_screen);

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/replay/fnv_hash.h"
-#include "platform/replay/random_state.h"
-#include "platform/replay/replay_format.h"
-#include "platform/replay/replay_moves.h"
-#include "platform/replay/replay_player.h"
+#include "platform/process/random_state.h"
+#include "replay/fnv_hash.h"
+#include "replay/replay_format.h"
+#include "replay/replay_moves.h"
+#include "replay/replay_player.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

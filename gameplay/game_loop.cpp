@@ -8,21 +8,24 @@
 
 #include "assets/sound_effects.h"
 #include "core/conversions.h"
+#include "core/data_files.h"
 #include "gameplay/game_sounds.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
 #include "gameplay/info_bar.h"
+#include "gameplay/input_actions.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
+#include "objects/collision_resolution.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/input/input_actions.h"
 #include "platform/input/input_seam.h"
 #include "platform/input/joystick.h"
-#include "platform/replay/replay_places.h"
-#include "platform/replay/replay_seam.h"
+#include "platform/process/close_button.h"
 #include "platform/screen/display.h"
+#include "replay/replay_places.h"
+#include "replay/replay_seam.h"
 
 namespace {
 
@@ -39,10 +42,7 @@ bool Ticks_Passed_Exceed(int since, int ticks)
 void Load_Next_Level()
 {
     level_index += 1;
-    delete enemies;
-    enemies = new EnemyTYPE;
-    enemies->LoadEnemies(level_names[level_index].c_str(), "images/enemy.dat", "images/enemy_bullets.dat",
-                         "images/explode.dat");
+    Load_Level_Squadron(level_index);
 }
 
 void Draw_Level_Banner()
@@ -67,6 +67,17 @@ void Release_Attackers(GameLoopTYPE& loop)
         if (loop.rand_attackers == 0) loop.ok_to_add = false;
         else loop.add_group_timer = static_cast<int>(Play_Ticks());
     }
+}
+
+// The frame's actions, read once from the keys and the pad through the bindings, then
+// recorded, or taken from the replay played back instead.
+FrameActionsTYPE Read_Frame_Actions(const FrameActionsTYPE& before)
+{
+    End_If_Closed();
+    Input_Poll_Keyboard();
+    const FrameActionsTYPE actions = before.Next(Replay_Frame_Actions(Input_Actions_Held()));
+    Keep_Frame_Actions(actions);
+    return actions;
 }
 
 // The weapon the next shot takes, and the sound that goes with it.
@@ -100,6 +111,7 @@ void Wait_For_Key()
     };
     for (;;) {
         if (key_pressed()) return;
+        End_If_Closed();
         Input_Poll_Keyboard();
         if (key_pressed()) return;
         timespec pause = {0, 10 * 1000L * 1000L};
@@ -113,7 +125,7 @@ void Show_Game_Over()
 {
     Input_Clear_Keybuf();
     GAME_STARTED = false;
-    SAMPLE* game_over = Load_Sound("sound/gameover.wav");
+    SAMPLE* game_over = Load_Sound(GAME_OVER_SOUND);
     Play_Game_Sound(game_over);
     Show_Text_Centre("Game Over", 320, 240, 15, 0);
     Input_Clear_Keybuf();
@@ -147,25 +159,24 @@ std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies)
 
 void Game_Loop_Enter(GameLoopTYPE& loop)
 {
-    loop.bullet_strike = Load_Sound("sound/bullethit.wav");
-    loop.enemy_explode = Load_Sound("sound/enemydie.wav");
-    loop.die_sound = Load_Sound("sound/die.wav");
-    loop.shoot_sounds[laser] = Load_Sound("sound/laser.wav");
-    loop.shoot_sounds[minigun] = Load_Sound("sound/minigun.wav");
-    loop.shoot_sounds[plasma] = Load_Sound("sound/plasma.wav");
-    loop.shoot_sounds[torpedo] = Load_Sound("sound/torpedo.wav");
+    loop.bullet_strike = Load_Sound(BULLET_HIT_SOUND);
+    loop.enemy_explode = Load_Sound(ENEMY_DIES_SOUND);
+    loop.die_sound = Load_Sound(PLANE_DIES_SOUND);
+    for (int weapon = 0; weapon < NUM_WEAPONS; ++weapon) loop.shoot_sounds[weapon] = Load_Sound(SHOT_SOUNDS[weapon]);
 
     if (GAME_STARTED) set_palette(GamePal);
     else Game_Init();
     loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
-    Input_Play_Begins();
+    loop.actions = FrameActionsTYPE(Replay_Play_Begins(Last_Frame_Actions().Mask()));
+    Keep_Frame_Actions(loop.actions);
 }
 
 FrameOutcome Game_Frame(GameLoopTYPE& loop)
 {
     loop.startTimer = timer.load();
     clear(buffer);
-    Input_Poll_Actions();
+    loop.actions = Read_Frame_Actions(loop.actions);
+    const FrameActionsTYPE& actions = loop.actions;
 
     if (enemies->GetNumEnemiesLeft() != 0) {
         Release_Attackers(loop);
@@ -192,15 +203,15 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
         return FrameOutcome::lost;
     }
 
-    if (Input_Action_Held(ActionEnum::menu)) return FrameOutcome::left;
+    if (actions.Held(ActionEnum::menu)) return FrameOutcome::left;
 
-    const bool left = Input_Action_Held(ActionEnum::left);
-    const bool right = Input_Action_Held(ActionEnum::right);
+    const bool left = actions.Held(ActionEnum::left);
+    const bool right = actions.Held(ActionEnum::right);
     if (left == right) plane_object.Normalize();
 
     // A gamepad steps through the weapons in their order, stopping at either end; a
     // weapon key held in the same frame has the last word.
-    const int step = Input_Action_Pressed(ActionEnum::next_weapon) - Input_Action_Pressed(ActionEnum::previous_weapon);
+    const int step = actions.Pressed(ActionEnum::next_weapon) - actions.Pressed(ActionEnum::previous_weapon);
     const int stepped = plane_object.GetWeapon() + step;
     if (step != 0 && stepped >= laser && stepped <= torpedo) Choose_Weapon(loop, IntToWeapon(stepped));
 
@@ -208,14 +219,14 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
                                                         ActionEnum::torpedo};
     static const WeaponEnum weapons[NUM_WEAPONS] = {laser, minigun, plasma, torpedo};
     for (int i = 0; i < NUM_WEAPONS; ++i)
-        if (Input_Action_Held(weapon_keys[i])) Choose_Weapon(loop, weapons[i]);
+        if (actions.Held(weapon_keys[i])) Choose_Weapon(loop, weapons[i]);
 
     if (!plane_object.GetDead()) {
-        if (Input_Action_Held(ActionEnum::up)) plane_object.MoveUp();
-        if (Input_Action_Held(ActionEnum::down)) plane_object.MoveDown();
+        if (actions.Held(ActionEnum::up)) plane_object.MoveUp();
+        if (actions.Held(ActionEnum::down)) plane_object.MoveDown();
         if (left && !right) plane_object.MoveLeft();
         if (right && !left) plane_object.MoveRight();
-        if (Input_Action_Held(ActionEnum::fire) && plane_object.Fire()) {
+        if (actions.Held(ActionEnum::fire) && plane_object.Fire()) {
             // The plane comes back from an explosion with the laser; the sound follows it.
             loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
             Play_Game_Sound(loop.fire_sound);
@@ -240,7 +251,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
 
 void Game_Loop_Leave(GameLoopTYPE& loop)
 {
-    Input_Play_Ends();
+    Replay_Play_Ends();
     if (!GAME_STARTED) End_Game_Recording();
     stream_stop();
     Release_Sound(loop.bullet_strike);

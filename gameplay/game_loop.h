@@ -7,6 +7,7 @@
 
 #include "additional/apvector.h"
 #include "core/constants.h"
+#include "gameplay/frame_actions.h"
 #include "objects/plane_hit_flash.h"
 
 // One stretch of play from the menu: a new game with its count-down when none is in
@@ -32,6 +33,7 @@ struct GameLoopTYPE
     apvector<SAMPLE*> shoot_sounds;  // indexed by WeaponEnum
     SAMPLE* fire_sound;              // the sound of the plane's weapon
     PlaneHitFlashTYPE myHitFlash;    // drawn over the plane after a hit
+    FrameActionsTYPE actions;        // what the player asks for in this frame
 };
 
 enum class FrameOutcome

@@ -7,14 +7,14 @@
 #include "gameplay/data_check.h"
 #include "gameplay/globals.h"
 #include "gameplay/program.h"
-#include "gameplay/replay_commands.h"
-#include "platform/files/game_places.h"
-#include "platform/files/options_file.h"
-#include "platform/files/settings_places.h"
-#include "platform/process/command_line.h"
-#include "platform/process/help_text.h"
-#include "platform/process/start_refusal.h"
-#include "platform/replay/replay_places.h"
+#include "platform/screen/start_refusal.h"
+#include "replay/commands/replay_commands.h"
+#include "replay/replay_places.h"
+#include "settings/command_line.h"
+#include "settings/game_places.h"
+#include "settings/help_text.h"
+#include "settings/options_file.h"
+#include "settings/settings_places.h"
 
 int main(int argc, char* argv[])
 {

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/replay/replay_format.h"
-#include "platform/replay/replay_moves.h"
-#include "platform/replay/replay_places.h"
-#include "platform/replay/replay_recorder.h"
+#include "replay/replay_format.h"
+#include "replay/replay_moves.h"
+#include "replay/replay_places.h"
+#include "replay/replay_recorder.h"
 #include "tools/pilot/pilot_game.h"
 
 namespace {

@@ -115,7 +115,7 @@ bool Joystick_Button_Held(int button)
 
 std::uint32_t Joystick_Buttons_Held()
 {
-    static_assert(MAX_JOYSTICK_BUTTONS <= 32, "a bit for every button");
+    static_assert(MAX_JOYSTICK_BUTTONS == JOYSTICK_BUTTONS && JOYSTICK_BUTTONS <= 32, "a bit for every button");
     std::uint32_t held = 0;
     for (int button = 0; button < MAX_JOYSTICK_BUTTONS; ++button)
         if (Joystick_Button_Held(button)) held |= std::uint32_t{1} << button;

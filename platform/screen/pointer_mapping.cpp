@@ -4,15 +4,14 @@
 #include <allegro/internal/aintern.h>
 #include <atomic>
 
-#include "core/constants.h"
-
 #ifdef ALLEGRO_WITH_XWINDOWS
 #include <allegro/platform/aintunix.h>
 #endif
 
 namespace {
 
-std::atomic<int> picture_width{SCREEN_WIDTH}, picture_height{SCREEN_HEIGHT}, picture_left{0}, picture_top{0};
+std::atomic<int> picture_width{0}, picture_height{0};                          // the picture's own size
+std::atomic<int> shown_width{0}, shown_height{0}, picture_left{0}, picture_top{0};  // scaled on the screen
 void (*library_hook)(int, int, int, int, int) = nullptr;
 
 // Runs on the library's input thread. `dx`, `dy`: from the library's last position (now in
@@ -25,8 +24,8 @@ void Moved(int dx, int dy, int dz, int dw, int buttons)
         return;
     }
     const int screen_x = _mouse_x + dx, screen_y = _mouse_y + dy;
-    const int x = Picture_Coordinate(screen_x, picture_left, picture_width, SCREEN_WIDTH);
-    const int y = Picture_Coordinate(screen_y, picture_top, picture_height, SCREEN_HEIGHT);
+    const int x = Picture_Coordinate(screen_x, picture_left, shown_width, picture_width);
+    const int y = Picture_Coordinate(screen_y, picture_top, shown_height, picture_height);
     library_hook(x - _mouse_x, y - _mouse_y, dz, dw, buttons);
 }
 
@@ -41,11 +40,13 @@ int Picture_Coordinate(int screen_at, int start, int scaled_size, int size)
     return at < size ? static_cast<int>(at) : size - 1;
 }
 
-void Point_In_Picture(int width, int height, int left, int top)
+void Point_In_Picture(int picture_w, int picture_h, int width, int height, int left, int top)
 {
 #ifdef ALLEGRO_WITH_XWINDOWS
-    picture_width = width;
-    picture_height = height;
+    picture_width = picture_w;
+    picture_height = picture_h;
+    shown_width = width;
+    shown_height = height;
     picture_left = left;
     picture_top = top;
     if (!_xwin_mouse_interrupt || _xwin_mouse_interrupt == Moved) return;
@@ -53,8 +54,10 @@ void Point_In_Picture(int width, int height, int left, int top)
     _xwin_mouse_interrupt = Moved;
     // The library put its pointer in the middle of the screen; the game's starts in the
     // middle of the picture, as at 640x480, until the X pointer first moves.
-    position_mouse(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
+    position_mouse(picture_w / 2, picture_h / 2);
 #else
+    (void)picture_w;
+    (void)picture_h;
     (void)width;
     (void)height;
     (void)left;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "frontend/high_score_screens.h"
-#include "platform/replay/random_state.h"
-#include "platform/replay/replay_places.h"
-#include "platform/replay/replay_recorder.h"
+#include "platform/process/random_state.h"
+#include "replay/replay_places.h"
+#include "replay/replay_recorder.h"
 #include "tests/support/front_end_data.h"
 #include "tests/support/scores_not_saved.h"
 #include "tests/support/screen_text.h"

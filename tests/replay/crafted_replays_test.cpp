@@ -14,10 +14,10 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/game_loop.h"
-#include "gameplay/replay_commands.h"
-#include "gameplay/replay_run.h"
-#include "platform/replay/replay_file.h"
-#include "platform/replay/replay_recorder.h"
+#include "replay/commands/replay_commands.h"
+#include "replay/commands/replay_run.h"
+#include "replay/replay_file.h"
+#include "replay/replay_recorder.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

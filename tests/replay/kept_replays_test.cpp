@@ -17,10 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/replay/random_state.h"
-#include "platform/replay/replay_file.h"
-#include "platform/replay/replay_places.h"
-#include "platform/replay/replay_recorder.h"
+#include "platform/process/random_state.h"
+#include "replay/replay_file.h"
+#include "replay/replay_places.h"
+#include "replay/replay_recorder.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

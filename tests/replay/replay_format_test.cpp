@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/replay/random_state.h"
-#include "platform/replay/replay_file.h"
-#include "platform/replay/replay_format.h"
-#include "platform/replay/replay_moves.h"
+#include "platform/process/random_state.h"
+#include "replay/replay_file.h"
+#include "replay/replay_format.h"
+#include "replay/replay_moves.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/replay_commands.h"
+#include "replay/commands/replay_commands.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
