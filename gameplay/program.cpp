@@ -118,9 +118,9 @@ int Program_Start()
     return 0;
 }
 
-bool Program_Start_Headless()
+bool Program_Start_Headless(ScreenSeenEnum seen)
 {
-    if (!Display_Start_Headless(SCREEN_WIDTH, SCREEN_HEIGHT)) {
+    if (!Display_Start_Headless(SCREEN_WIDTH, SCREEN_HEIGHT, seen)) {
         std::fprintf(stderr, "stratofire: cannot start the Allegro library without a screen: %s\n", allegro_error);
         return false;
     }

@@ -24,6 +24,7 @@ struct ShownScreen
     BITMAP* shown = nullptr;     // the picture as the screen shows it now
     BITMAP* scaled = nullptr;    // scaled up: `shown` scaled, the source of every copy to the screen
     BITMAP* under = nullptr;     // what the pointer covers in a picture while it is shown
+    bool unseen = false;         // headless, and nobody looks: nothing is kept or copied
 };
 
 ShownScreen display;
@@ -195,15 +196,22 @@ bool Display_Start_On_Screen(int picture_width, int picture_height, int shown_wi
     return true;
 }
 
-bool Display_Start_Headless(int picture_width, int picture_height)
+bool Display_Start_Headless(int picture_width, int picture_height, ScreenSeenEnum seen)
 {
-    if (headless_screen && screen == headless_screen && display.shown) return true;
+    const bool unseen = seen == ScreenSeenEnum::unseen;
+    if (headless_screen && screen == headless_screen && display.unseen == unseen && (unseen || display.shown))
+        return true;
     if (!system_driver && install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) return false;
     set_color_depth(8);
     if (!headless_screen) headless_screen = create_bitmap(picture_width, picture_height);
     if (!headless_screen) return false;
     screen = headless_screen;
-    if (!Display_Start_On_Screen(picture_width, picture_height, picture_width, picture_height)) return false;
+    if (unseen) {
+        Stop_Showing();
+        display.unseen = true;
+    } else if (!Display_Start_On_Screen(picture_width, picture_height, picture_width, picture_height)) {
+        return false;
+    }
     if (!Clock_Stepped()) Use_Stepped_Clock();
     return true;
 }
@@ -228,13 +236,14 @@ void Display_Map_Pointer()
 
 void Show_Picture(BITMAP* picture)
 {
-    Show(picture);
+    if (!display.unseen) Show(picture);
 }
 
 void Show_Picture_And_Pointer(BITMAP* picture)
 {
     // Drawn as the library's documentation draws a pointer of one's own: not while the
     // pointer is off the window, where the desktop shows its own.
+    if (display.unseen) return;
     BITMAP* const pointer = mouse_sprite;
     if (!pointer || !mouse_on_screen()) {
         Show(picture);
@@ -259,6 +268,7 @@ void Show_Picture_And_Pointer(BITMAP* picture)
 
 void Clear_Picture()
 {
+    if (display.unseen) return;
     clear(screen);
     clear(display.shown);
     if (display.scaled) clear(display.scaled);
@@ -266,6 +276,7 @@ void Clear_Picture()
 
 void Show_Text_Centre(const char* text, int x, int y, int colour, int background)
 {
+    if (display.unseen) return;
     textout_centre_ex(display.shown, font, text, x, y, colour, background);
     const int width = text_length(font, text);
     // Clipped to the picture, as the text itself was.

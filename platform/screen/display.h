@@ -32,12 +32,18 @@ bool Display_Start(int picture_width, int picture_height, const ScreenModeTYPE& 
 // benchmarks): the picture of picture_width x picture_height shown shown_width x
 // shown_height, centred on it. The picture's own size is scale 1. False when memory runs out.
 bool Display_Start_On_Screen(int picture_width, int picture_height, int shown_width, int shown_height);
+// Whether anyone looks at the screen of a game without one: the tests do; --verify and the
+// pilot do not, and then nothing is kept or copied (a copy that nobody sees was a good
+// part of a frame's cost).
+enum class ScreenSeenEnum { seen, unseen };
+
 // The game without a screen: the library started with no display (memory bitmaps, text,
 // samples; no timer, no sound), a memory bitmap of the picture's size for the screen, and
 // the program's clock stepped (platform/process/clock.h). Whatever runs the game
 // headless starts here: --verify, the pilot, the benchmarks, the tests, the fuzz targets.
-// A second call while it runs changes nothing. False when the library or memory cannot be had.
-bool Display_Start_Headless(int picture_width, int picture_height);
+// A second call while it runs as asked changes nothing. False when the library or memory
+// cannot be had.
+bool Display_Start_Headless(int picture_width, int picture_height, ScreenSeenEnum seen = ScreenSeenEnum::seen);
 // Frees what the display keeps (the screen too, when it made one); before the library goes.
 void Display_Stop();
 

@@ -33,7 +33,7 @@ const int WEAPON_KEYS[NUM_WEAPONS] = {KEY_1, KEY_2, KEY_3, KEY_4};
 
 bool Start_Pilot_Allegro()
 {
-    return Program_Start_Headless();
+    return Program_Start_Headless(ScreenSeenEnum::unseen);
 }
 
 void End_Pilot_Allegro()

@@ -25,7 +25,8 @@ struct GameRecordTYPE
     bool finished = true;  // false if the game was cut off at the frame limit
 };
 
-// The game started headless; false, with a message on stderr, when it cannot be.
+// The game started headless, its screen unseen; false, with a message on stderr, when it
+// cannot be.
 bool Start_Pilot_Allegro();
 void End_Pilot_Allegro();
 
