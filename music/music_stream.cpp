@@ -64,6 +64,7 @@ public:
 private:
     void Run()
     {
+        pthread_setname_np(pthread_self(), "music refill");
         using Clock = std::chrono::steady_clock;
         const Clock::duration period = std::chrono::milliseconds(250);
         Clock::time_point next = Clock::now() + period;
