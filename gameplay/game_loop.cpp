@@ -1,10 +1,8 @@
 #include "gameplay/game_loop.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <vector>
 
 #include "assets/sound_effects.h"
 #include "core/conversions.h"
@@ -20,8 +18,8 @@
 #include "objects/collision_resolution.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/input/fresh_presses.h"
 #include "platform/input/input_seam.h"
-#include "platform/input/joystick.h"
 #include "platform/process/close_button.h"
 #include "platform/screen/display.h"
 #include "replay/replay_places.h"
@@ -32,6 +30,7 @@ namespace {
 const int ATTACKER_GROUP_PAUSE = 1999;  // ticks: a new group starts only after more than this
 const int ATTACKER_PAUSE = 100;         // ticks: attackers of a group leave more than this apart
 const int MAX_ATTACKERS_BEFORE_RELEASE = 4;
+const int GAME_OVER_HOLD_FRAMES = 94;   // 1.5 s of 16 ms frames
 
 bool Ticks_Passed_Exceed(int since, int ticks)
 {
@@ -90,29 +89,12 @@ void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
 
 void Wait_For_Key()
 {
-    std::vector<int> held_from_play;
-    for (int scancode = 1; scancode < KEY_MAX; ++scancode)
-        if (Input_Key(scancode)) held_from_play.push_back(scancode);
-    std::uint32_t buttons_from_play = Joystick_Buttons_Held();
-    // The buffer is read before a key let go leaves the list: the repeats it left there
-    // while it was held are no press either.
-    auto key_pressed = [&] {
-        while (Input_Keypressed()) {
-            const int scancode = Input_Readkey() >> 8;
-            if (std::find(held_from_play.begin(), held_from_play.end(), scancode) == held_from_play.end()) return true;
-        }
-        held_from_play.erase(std::remove_if(held_from_play.begin(), held_from_play.end(),
-                                            [](int scancode) { return !Input_Key(scancode); }),
-                             held_from_play.end());
-        const std::uint32_t buttons = Joystick_Buttons_Held();
-        buttons_from_play &= buttons;
-        return (buttons & ~buttons_from_play) != 0;
-    };
+    FreshPressesTYPE presses;
     for (;;) {
-        if (key_pressed()) return;
+        if (presses.Any()) return;
         End_If_Closed();
         Input_Poll_Keyboard();
-        if (key_pressed()) return;
+        if (presses.Any()) return;
         timespec pause = {0, 10 * 1000L * 1000L};
         nanosleep(&pause, nullptr);
     }
@@ -120,15 +102,26 @@ void Wait_For_Key()
 
 namespace {
 
-void Show_Game_Over()
+// The message stands over the last frame of play, the bar's lives brought to 0, for at
+// least 1.5 s: the keys of play, pressed as the last life goes, cannot end it unseen. Only a
+// press made after that ends it. A replay shows its own ending and waits for nobody.
+void Show_Game_Over(int lives_shown)
 {
     Input_Clear_Keybuf();
     GAME_STARTED = false;
     SAMPLE* game_over = Load_Sound(GAME_OVER_SOUND);
     Play_Game_Sound(game_over);
+    Show_Final_Lives(lives_shown);
     Show_Text_Centre("Game Over", 320, 240, 15, 0);
-    Input_Clear_Keybuf();
-    if (!Replay_Playing()) Wait_For_Key();  // a replay shows its own ending
+    if (!Replay_Playing()) {
+        int startTimer = timer.load();
+        for (int frame = 0; frame < GAME_OVER_HOLD_FRAMES; ++frame) {
+            End_If_Closed();
+            Wait_For_Frame(startTimer);
+        }
+        Input_Clear_Keybuf();
+        Wait_For_Key();
+    }
     Release_Sound(game_over);
 }
 
@@ -183,6 +176,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
         Draw_Level_Banner();
     }
 
+    const int lives_shown = plane_object.GetNumLives();
     if (plane_object.GetHealth() <= 0) {
         plane_object.SetDead(true);
         Play_Game_Sound(loop.die_sound);
@@ -191,7 +185,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     }
 
     if (plane_object.GetNumLives() <= 0) {
-        Show_Game_Over();
+        Show_Game_Over(lives_shown);
         return FrameOutcome::lost;
     }
 
