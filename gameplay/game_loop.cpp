@@ -12,6 +12,7 @@
 #include "gameplay/globals.h"
 #include "gameplay/info_bar.h"
 #include "gameplay/input_actions.h"
+#include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
@@ -228,6 +229,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     loop.myHitFlash.Draw(buffer, plane_object);
     Display_Info_Bar();
     enemies->Display(buffer);
+    Draw_Play_Overlay(buffer);
 
     Show_Picture(buffer);
     Release_Heard_Count_Down_Sounds();
