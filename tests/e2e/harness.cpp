@@ -350,7 +350,7 @@ unsigned long PlayedGame::Wait_For_Message_Window(ChildProcess& copy, Millis dea
 {
     const auto end = std::chrono::steady_clock::now() + Scaled(deadline);
     while (std::chrono::steady_clock::now() < end && copy.Running()) {
-        const unsigned long window = display_->Find_Other_Window("Stratofire");
+        const unsigned long window = display_->Window_Of_Process(copy.Pid());
         if (window && display_->Focused_Window() == window) return window;
         std::this_thread::sleep_for(20ms);
     }
