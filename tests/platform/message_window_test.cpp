@@ -16,7 +16,7 @@
 #include <X11/keysym.h>
 
 #include "platform/screen/message_window.h"
-#include "tests/support/private_xvfb.h"
+#include "tests/support/private_x_session.h"
 #include "tests/support/x_close_request.h"
 
 using namespace std::chrono_literals;
@@ -52,19 +52,8 @@ class MessageWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (server_.Name().empty()) GTEST_SKIP() << "no Xvfb";
-        const char* display = std::getenv("DISPLAY");
-        kept_display_ = display ? display : "";
-        had_display_ = display != nullptr;
-        setenv("DISPLAY", server_.Name().c_str(), 1);
-        display_ = XOpenDisplay(server_.Name().c_str());
-        ASSERT_NE(display_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (display_) XCloseDisplay(display_);
-        if (had_display_) setenv("DISPLAY", kept_display_.c_str(), 1);
-        else unsetenv("DISPLAY");
+        display_ = x_.Connection();
+        if (!display_) GTEST_SKIP() << "no Xvfb";
     }
 
     // Shows the message on a thread of its own, as the game's main thread would, and
@@ -155,10 +144,8 @@ protected:
     // Declared first, gone last: a window left open by a failed test then ends with its
     // server instead of keeping the test waiting.
     std::future<bool> shown_;
-    PrivateXvfb server_;
+    PrivateXSession x_;
     Display* display_ = nullptr;
-    std::string kept_display_;
-    bool had_display_ = false;
 };
 
 TEST_F(MessageWindow, CarriesTheGamesClassTitleAndIconCentredOnTheScreen)

@@ -4,7 +4,6 @@
 // window is not that copy's, is gone, or no window manager takes the request, nothing is done.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@
 #include <unistd.h>
 
 #include "platform/screen/window_front.h"
-#include "tests/support/private_xvfb.h"
+#include "tests/support/private_x_session.h"
 
 namespace {
 
@@ -22,20 +21,9 @@ class WindowFront : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (server_.Name().empty()) GTEST_SKIP() << "no Xvfb";
-        const char* display = std::getenv("DISPLAY");
-        kept_display_ = display ? display : "";
-        had_display_ = display != nullptr;
-        setenv("DISPLAY", server_.Name().c_str(), 1);
-        display_ = XOpenDisplay(server_.Name().c_str());
-        ASSERT_NE(display_, nullptr);
+        display_ = x_.Connection();
+        if (!display_) GTEST_SKIP() << "no Xvfb";
         root_ = DefaultRootWindow(display_);
-    }
-    void TearDown() override
-    {
-        if (display_) XCloseDisplay(display_);
-        if (had_display_) setenv("DISPLAY", kept_display_.c_str(), 1);
-        else unsetenv("DISPLAY");
     }
 
     // A mapped top-level window of process `pid`, full screen as the library makes it or managed.
@@ -65,7 +53,7 @@ protected:
 
     RunningWindowTYPE Running(Window window, long pid)
     {
-        return {server_.Name(), window, pid};
+        return {x_.Name(), window, pid};
     }
 
     // This client announces itself as a window manager that takes the activate request,
@@ -84,11 +72,9 @@ protected:
         XSync(display_, False);
     }
 
-    PrivateXvfb server_;
+    PrivateXSession x_;
     Display* display_ = nullptr;
     Window root_ = 0;
-    std::string kept_display_;
-    bool had_display_ = false;
 };
 
 TEST_F(WindowFront, AFullScreenWindowIsRaisedStraightAway)
@@ -109,7 +95,7 @@ TEST_F(WindowFront, NothingIsDoneForAWindowThatIsNotTheRunningCopys)
     const Window above = Open(true, pid + 1);
     EXPECT_FALSE(Bring_To_Front(Running(game, pid + 1))) << "another process's window";
     RunningWindowTYPE elsewhere = Running(game, pid);
-    elsewhere.display = server_.Name() + "1";
+    elsewhere.display = x_.Name() + "1";
     EXPECT_FALSE(Bring_To_Front(elsewhere)) << "on another display";
     EXPECT_FALSE(Bring_To_Front(Running(managed, pid))) << "managed, with no window manager";
     XDestroyWindow(display_, game);
