@@ -32,6 +32,8 @@ static_assert(std::size(HIGH_SCORE_BUTTON_AREAS) == LEAVE_BUTTON, "every button 
 constexpr int ROWS_LEFT = 300;
 constexpr int ROWS_TOP = 170;
 constexpr int ROWS_BOTTOM = 150 + 20 * NUM_HIGH_SCORES + 7;
+// Under the table, beside the ranks: the line that says the game's replay was lost.
+constexpr int REPLAY_NOTE_Y = ROWS_BOTTOM + 23;
 
 int High_Score_Button_At(int x, int y)
 {
@@ -48,18 +50,18 @@ bool Save_Scores(const ScoreListTYPE& score_list, BITMAP* draw_buffer)
 
 // The game just played is kept as the replay of its new entry, which stands above every
 // entry of a lower or equal score; the replays of the entries below follow the table.
-void Keep_Entry_Replay(const ScoreListTYPE& score_list, const apstring& name, int score)
+// False when it could not be kept.
+bool Keep_Entry_Replay(const ScoreListTYPE& score_list, const apstring& name, int score)
 {
     int rank = 1;
     while (rank < NUM_HIGH_SCORES && score_list.GetEntry(rank - 1).score > score) ++rank;
     std::vector<std::string> names;
     for (int i = 0; i < NUM_HIGH_SCORES; ++i) names.push_back(score_list.GetEntry(i).name.c_str());
-    Keep_Recorded_Replay(rank, name.c_str(), names);
+    return Keep_Recorded_Replay(rank, name.c_str(), names);
 }
 
-} // namespace
-
-void Display_High_Scores()
+// The screen, with a line under the table when the entry just made lost its replay.
+void Show_High_Scores(bool replay_lost)
 {
     Input_Clear_Keybuf();
     set_palette(MenuPal);
@@ -74,6 +76,7 @@ void Display_High_Scores()
         Poll_Pointer();
         Poll_Keys();
         score_list.DisplayList(score_menu_buffer);
+        if (replay_lost) textout_ex(score_menu_buffer, font, "Replay not saved!", ROWS_LEFT, REPLAY_NOTE_Y, 15, 0);
         scores_screen.Show();
 
         bool ready = scores_screen.Ready();
@@ -106,6 +109,13 @@ void Display_High_Scores()
     scores_screen.Leave();
 }
 
+} // namespace
+
+void Display_High_Scores()
+{
+    Show_High_Scores(false);
+}
+
 void Get_High_Score()
 {
     Clear_Picture();
@@ -115,6 +125,7 @@ void Get_High_Score()
     const int score = plane_object.GetScore();
     if (score < score_list.Lowest_Score()) return;
 
+    bool replay_lost = false;
     {
         // Closing the window while the name is typed keeps the score, under the name so far.
         const EntryFinishedBeforeCloseTYPE keep_the_score;
@@ -123,9 +134,9 @@ void Get_High_Score()
         score_list.InsertNewEntry(name, score);
         const bool saved =
             Close_Requested() ? score_list.WriteToFile(Scores_File().c_str()) : Save_Scores(score_list, buffer);
-        if (saved) Keep_Entry_Replay(score_list, name, score);
+        replay_lost = saved && !Keep_Entry_Replay(score_list, name, score);
     }
 
     set_palette(MenuPal);
-    Display_High_Scores();
+    Show_High_Scores(replay_lost);
 }

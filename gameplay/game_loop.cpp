@@ -31,6 +31,7 @@ namespace {
 const int ATTACKER_GROUP_PAUSE = 1999;  // ticks: a new group starts only after more than this
 const int ATTACKER_PAUSE = 100;         // ticks: attackers of a group leave more than this apart
 const int MAX_ATTACKERS_BEFORE_RELEASE = 4;
+const int RELEASE_TICK_READS = 5;  // the most reads of the tick counter Release_Attackers makes
 const int GAME_OVER_HOLD_FRAMES = 94;   // 1.5 s of 16 ms frames
 
 bool Ticks_Passed_Exceed(int since, int ticks)
@@ -141,6 +142,13 @@ GameLoopTYPE::GameLoopTYPE()
       shoot_sounds(NUM_WEAPONS),
       fire_sound(nullptr)
 {
+}
+
+std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies)
+{
+    // Every enemy of the level may be attacking at once.
+    return static_cast<std::uint32_t>(RELEASE_TICK_READS + FIRE_TICK_READS) +
+           static_cast<std::uint32_t>(ATTACKER_TICK_READS) * static_cast<std::uint32_t>(enemies);
 }
 
 void Game_Loop_Enter(GameLoopTYPE& loop)

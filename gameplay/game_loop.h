@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <cstdint>
+
 #include "additional/apvector.h"
 #include "core/constants.h"
 #include "gameplay/frame_actions.h"
@@ -48,6 +50,10 @@ enum class FrameOutcome
 void Game_Loop_Enter(GameLoopTYPE& loop);
 FrameOutcome Game_Frame(GameLoopTYPE& loop);
 void Game_Loop_Leave(GameLoopTYPE& loop);
+
+// The most reads of the tick counter the rules make in one frame of play, on a level of
+// `enemies` enemies: what a replay's frame may hold.
+std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies);
 
 // Waits for a key, a mouse button or a pad button pressed after the wait began, without
 // spinning a core; polling lets a test's input script type it. One held from before (fire

@@ -36,6 +36,14 @@ struct EnemyNodeTYPE
     EnemyNodeTYPE* back;
 };
 
+// The reads of the tick counter EnemyTYPE::UpdateAI makes at most for each attacker, in
+// its shot (replays bound a frame's reads).
+constexpr int ATTACKER_TICK_READS = 2;
+
+// How many enemies `level_file` announces, as LoadEnemies takes its count: 0 when none can
+// be read or it is negative, and no more than a level can hold.
+int Level_Enemy_Count(const char* level_file);
+
 // The squadron of one level: its enemies in level-file order, their images and masks,
 // the explosion images and the one shot list all its enemies share.
 //

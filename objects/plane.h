@@ -11,6 +11,8 @@
 #include "core/constants.h"
 #include "objects/bullets.h"
 
+// The reads of the tick counter one call of PlaneTYPE::Fire makes at most (replays bound a frame's reads).
+constexpr int FIRE_TICK_READS = 2;
 
 // The player's plane. It moves, banks, fires and explodes when told to; the game loop
 // reads the keys and decides when it dies, collision resolution changes its health

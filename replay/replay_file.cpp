@@ -3,7 +3,10 @@
 #include "platform/files/atomic_file.h"
 #include "platform/files/regular_file.h"
 
-bool Read_Replay_File(const std::string& path, ReplayTYPE& replay, std::string& problem)
+namespace {
+
+bool Read_With(ReplayDecodeTYPE (*decode)(const std::string&, ReplayTYPE&), const std::string& path,
+               ReplayTYPE& replay, std::string& problem)
 {
     std::string bytes;
     FileKind kind;
@@ -11,7 +14,7 @@ bool Read_Replay_File(const std::string& path, ReplayTYPE& replay, std::string& 
         problem = kind == FileKind::unreadable ? "cannot be read, or is larger than any replay" : File_Kind_Problem(kind);
         return false;
     }
-    const ReplayDecodeTYPE decoded = Decode_Replay(bytes, replay);
+    const ReplayDecodeTYPE decoded = decode(bytes, replay);
     switch (decoded.refusal) {
     case ReplayRefusalEnum::none: return true;
     case ReplayRefusalEnum::not_a_replay: problem = "is not a Stratofire replay"; break;
@@ -24,7 +27,19 @@ bool Read_Replay_File(const std::string& path, ReplayTYPE& replay, std::string& 
     return false;
 }
 
-bool Write_Replay_File(const std::string& path, const ReplayTYPE& replay)
+} // namespace
+
+bool Read_Replay_File(const std::string& path, ReplayTYPE& replay, std::string& problem)
 {
-    return Write_File_Atomically(path, Encode_Replay(replay));
+    return Read_With(Decode_Replay, path, replay, problem);
+}
+
+bool Read_Replay_Summary(const std::string& path, ReplayTYPE& replay, std::string& problem)
+{
+    return Read_With(Decode_Replay_Summary, path, replay, problem);
+}
+
+bool Write_Replay_File(const std::string& path, const ReplayTYPE& replay, std::error_code& error)
+{
+    return Write_File_Atomically(path, Encode_Replay(replay), error);
 }

@@ -6,6 +6,7 @@
 // whole or not at all.
 
 #include <string>
+#include <system_error>
 
 #include "replay/replay_format.h"
 
@@ -13,7 +14,10 @@
 // Stratofire replay", "is damaged: ...", "is missing", ...
 bool Read_Replay_File(const std::string& path, ReplayTYPE& replay, std::string& problem);
 
-// False when the file could not be written whole; it is then as it was.
-bool Write_Replay_File(const std::string& path, const ReplayTYPE& replay);
+// The header and footer alone, the moves left out and never walked (Decode_Replay_Summary).
+bool Read_Replay_Summary(const std::string& path, ReplayTYPE& replay, std::string& problem);
+
+// False, with why in `error`, when the file could not be written whole; it is then as it was.
+bool Write_Replay_File(const std::string& path, const ReplayTYPE& replay, std::error_code& error);
 
 #endif

@@ -1,6 +1,7 @@
 #include "replay/replay_format.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/process/random_state.h"
 #include "replay/fnv_hash.h"
@@ -92,12 +93,16 @@ std::string Encode_Replay(const ReplayTYPE& replay)
     return out;
 }
 
-ReplayDecodeTYPE Decode_Replay(const std::string& bytes, ReplayTYPE& replay)
+namespace {
+
+// Everything but the moves: the header and the footer, checked, and where the moves lie.
+ReplayDecodeTYPE Decode_Around_Moves(const std::string& bytes, ReplayTYPE& replay, std::size_t& moves_start,
+                                     std::size_t& moves_size)
 {
     ReplayDecodeTYPE result;
-    auto damaged = [&result](const char* problem) {
+    auto damaged = [&result](std::string problem) {
         result.refusal = ReplayRefusalEnum::damaged;
-        result.problem = problem;
+        result.problem = std::move(problem);
         return result;
     };
     if (bytes.size() < sizeof MAGIC + 2 || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0) {
@@ -132,9 +137,8 @@ ReplayDecodeTYPE Decode_Replay(const std::string& bytes, ReplayTYPE& replay)
     if (!in.Get(value, 8)) return damaged("it is cut short");
     header.date = static_cast<std::int64_t>(value);
     if (!in.Get_Text(header.name) || !Replay_Text_Fits(header.name)) return damaged("its player's name is not readable");
-    if (!in.Get(value, 4) || !in.Get_Span(value, start)) return damaged("its moves are cut short");
-    replay.moves.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                        bytes.begin() + static_cast<std::ptrdiff_t>(start + value));
+    if (!in.Get(value, 4) || !in.Get_Span(value, moves_start)) return damaged("its moves are cut short");
+    moves_size = value;
 
     ReplayFooterTYPE& footer = replay.footer;
     std::uint64_t score, level, lives, frames, end;
@@ -147,13 +151,40 @@ ReplayDecodeTYPE Decode_Replay(const std::string& bytes, ReplayTYPE& replay)
     footer.frames = static_cast<std::uint32_t>(frames);
     if (end > static_cast<std::uint8_t>(ReplayEndEnum::won)) return damaged("its footer tells an unknown end");
     footer.end = static_cast<ReplayEndEnum>(end);
+    // Every frame takes a byte of the moves at least.
+    if (footer.frames > moves_size)
+        return damaged("its footer counts " + std::to_string(footer.frames) + " frames, more than its moves can hold");
+    return result;
+}
+
+} // namespace
+
+ReplayDecodeTYPE Decode_Replay_Summary(const std::string& bytes, ReplayTYPE& replay)
+{
+    std::size_t moves_start = 0, moves_size = 0;
+    replay.moves.clear();
+    return Decode_Around_Moves(bytes, replay, moves_start, moves_size);
+}
+
+ReplayDecodeTYPE Decode_Replay(const std::string& bytes, ReplayTYPE& replay)
+{
+    std::size_t start = 0, size = 0;
+    ReplayDecodeTYPE result = Decode_Around_Moves(bytes, replay, start, size);
+    if (result.refusal != ReplayRefusalEnum::none) return result;
+    replay.moves.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(start + size));
 
     // The moves start with a segment, and hold as many frames as the footer says.
+    auto damaged = [&result](const char* problem) {
+        result.refusal = ReplayRefusalEnum::damaged;
+        result.problem = problem;
+        return result;
+    };
     MovesReaderTYPE moves(replay.moves.data(), replay.moves.size());
     MoveEnum move = moves.Next();
     if (move != MoveEnum::segment && move != MoveEnum::end) return damaged("its moves do not start with play");
     while (move == MoveEnum::segment || move == MoveEnum::frame) move = moves.Next();
     if (move == MoveEnum::bad) return damaged(moves.Problem());
-    if (moves.Frames() != footer.frames) return damaged("its footer counts other frames than its moves hold");
+    if (moves.Frames() != replay.footer.frames) return damaged("its footer counts other frames than its moves hold");
     return result;
 }

@@ -78,8 +78,13 @@ struct ReplayDecodeTYPE
 
 // Reads a whole file's bytes into `replay`, checking every length, count and value
 // before it is used; the moves are walked to their end. Nothing is trusted: a refused
-// file leaves `replay` in no particular state.
+// file leaves `replay` in no particular state. The work follows the file's size: a
+// frame's ticks of one value are passed over at once, however many it claims.
 ReplayDecodeTYPE Decode_Replay(const std::string& bytes, ReplayTYPE& replay);
+
+// The same checks of everything but the moves, which are left out (`replay.moves` empty)
+// and never walked: what a list of replays needs.
+ReplayDecodeTYPE Decode_Replay_Summary(const std::string& bytes, ReplayTYPE& replay);
 
 // A name or version as the file may hold it: printable ASCII without spaces, at most
 // MAX_REPLAY_TEXT_LENGTH bytes.

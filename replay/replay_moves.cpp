@@ -113,12 +113,24 @@ MoveEnum MovesReaderTYPE::Fail(const char* problem)
     return MoveEnum::bad;
 }
 
+// The ticks of the frame that were not taken: a run of one value at once, whatever its
+// count, so that what a frame costs follows its bytes and not the reads it claims.
+bool MovesReaderTYPE::Pass_Over_Ticks()
+{
+    if (mySameTicks) {
+        myTicksLeft = 0;
+        return true;
+    }
+    std::uint32_t skipped;
+    while (myTicksLeft > 0)
+        if (!Next_Tick(skipped)) return false;
+    return true;
+}
+
 MoveEnum MovesReaderTYPE::Next()
 {
     if (myProblem) return MoveEnum::bad;
-    std::uint32_t skipped;
-    while (myTicksLeft > 0)
-        if (!Next_Tick(skipped)) return MoveEnum::bad;
+    if (!Pass_Over_Ticks()) return MoveEnum::bad;
     if (myPos == mySize) return MoveEnum::end;
 
     std::uint8_t head = 0;

@@ -47,7 +47,8 @@ public:
     MovesReaderTYPE(const std::uint8_t* data, std::size_t size);
 
     // The next segment or frame; the ticks of the frame before that were not taken are
-    // passed over. `bad` once the bytes break the format (Problem says how), and from then on.
+    // passed over (a frame's ticks of one value in one step). `bad` once the bytes break
+    // the format (Problem says how), and from then on.
     MoveEnum Next();
     std::uint16_t Held() const { return myHeld; }      // of the segment or frame just read
     std::uint32_t Ticks_Left() const { return myTicksLeft; }
@@ -61,6 +62,7 @@ private:
     bool Get_Byte(std::uint8_t& byte);
     bool Get_Held(std::uint16_t& held);
     bool Get_Varint(std::uint32_t& value);
+    bool Pass_Over_Ticks();
     MoveEnum Fail(const char* problem);
 
     const std::uint8_t* myData;

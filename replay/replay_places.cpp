@@ -51,6 +51,17 @@ void Remove(const std::string& path)
     fs::remove(path, ignored);
 }
 
+// The recorded replay written at `path`; when it cannot be, the player is told which file
+// and why in one line, as for the scores, and the game plays on.
+bool Write_Or_Tell(const std::string& path)
+{
+    std::error_code error;
+    if (Write_Replay_File(path, Recorded_Replay(), error)) return true;
+    std::fprintf(stderr, "stratofire: cannot save the replay %s (%s)\n", Shown_Text(path).c_str(),
+                 error.message().c_str());
+    return false;
+}
+
 } // namespace
 
 std::string Replays_Folder_For(const std::string& scores_file)
@@ -126,30 +137,36 @@ std::string Kept_Replay_Path(const std::string& folder, int rank)
 void Save_Recorded_Replay()
 {
     if (replays_folder.empty() || !Recorder_Game_Complete()) return;
-    Write_Replay_File(In_Folder(LAST_REPLAY), Recorded_Replay());
+    Write_Or_Tell(In_Folder(LAST_REPLAY));
 }
 
-void Keep_Recorded_Replay(int rank, const std::string& name, const std::vector<std::string>& table_names)
+bool Keep_Recorded_Replay(int rank, const std::string& name, const std::vector<std::string>& table_names)
 {
-    if (replays_folder.empty() || !Recorder_Game_Complete() || rank < 1 || rank > KEPT_REPLAYS) return;
+    if (replays_folder.empty() || !Recorder_Game_Complete() || rank < 1 || rank > KEPT_REPLAYS) return false;
     Recorder_Name_Typed(name);
     Save_Recorded_Replay();
 
     std::vector<KeptReplayTYPE> kept = Kept_Replays(replays_folder);
     for (auto replay = kept.rbegin(); replay != kept.rend(); ++replay) {
         if (replay->rank < rank) break;
-        if (replay->rank == KEPT_REPLAYS) Remove(replay->path);
-        else {
-            std::error_code ignored;
-            fs::rename(replay->path, In_Folder(Kept_Replay_Name(replay->rank + 1, replay->name_part)), ignored);
+        if (replay->rank == KEPT_REPLAYS) {
+            Remove(replay->path);
+            continue;
         }
+        const std::string moved = In_Folder(Kept_Replay_Name(replay->rank + 1, replay->name_part));
+        std::error_code error;
+        fs::rename(replay->path, moved, error);
+        if (error)
+            std::fprintf(stderr, "stratofire: cannot move the replay %s to %s (%s)\n", Shown_Text(replay->path).c_str(),
+                         Shown_Text(moved).c_str(), error.message().c_str());
     }
-    Write_Replay_File(In_Folder(Kept_Replay_Name(rank, name)), Recorded_Replay());
+    const bool written = Write_Or_Tell(In_Folder(Kept_Replay_Name(rank, name)));
 
     for (const KeptReplayTYPE& replay : Kept_Replays(replays_folder)) {
         const std::size_t index = static_cast<std::size_t>(replay.rank - 1);
         if (index >= table_names.size() || File_Name_Part(table_names[index]) != replay.name_part) Remove(replay.path);
     }
+    return written;
 }
 
 void Forget_Kept_Replays()

@@ -40,13 +40,15 @@ std::vector<KeptReplayTYPE> Kept_Replays(const std::string& folder);
 // The path of the kept replay of `rank` in `folder`, or empty.
 std::string Kept_Replay_Path(const std::string& folder, int rank);
 
-// The replay of the game just ended, if it was recorded whole, as "last.sfr".
+// The replay of the game just ended, if it was recorded whole, as "last.sfr". A file that
+// cannot be written (nor moved, below) is named on stderr with the reason, in one line.
 void Save_Recorded_Replay();
 
 // The recorded game entered the table at `rank` under `name`: it is kept as that rank's
 // replay, the others move down, and those whose rank now holds another of `table_names`
-// (the table's names, best first) go. "last.sfr" gets the name too.
-void Keep_Recorded_Replay(int rank, const std::string& name, const std::vector<std::string>& table_names);
+// (the table's names, best first) go. "last.sfr" gets the name too. False when the
+// game's replay is not kept: no folder for it, no whole recording, or no room to write it.
+bool Keep_Recorded_Replay(int rank, const std::string& name, const std::vector<std::string>& table_names);
 
 // The table was reset: no entry has a replay any more.
 void Forget_Kept_Replays();

@@ -7,8 +7,12 @@
 CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
 {
     CommandLineTYPE line;
+    std::string screen_option;  // the first option about the screen, as given
     for (int i = 1; i < argc && line.error.empty(); ++i) {
         const std::string option = argv[i];
+        if ((option == "--fullscreen" || option == "--window" || option.rfind("--scale", 0) == 0) &&
+            screen_option.empty())
+            screen_option = Shown_Text(option);
         if (option == "--fullscreen") {
             line.display.mode = ScreenMode::fullscreen;
         } else if (option == "--window") {
@@ -45,7 +49,13 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
             line.error = "unknown option \"" + Shown_Text(option) + "\"";
         }
     }
-    if (line.error.empty() && line.verify && line.replay.empty()) line.error = "--verify needs --replay FILE";
+    if (!line.error.empty()) return line;
+    // What cannot be done together is refused, never half done.
+    if (line.list_replays && !line.replay.empty()) line.error = "--replay and --replays cannot be used together";
+    else if (line.verify && line.replay.empty()) line.error = "--verify needs --replay FILE";
+    else if ((line.verify || line.list_replays) && !screen_option.empty())
+        line.error = screen_option + " cannot be used with " + (line.verify ? "--verify" : "--replays") +
+                     ", which shows no screen";
     return line;
 }
 

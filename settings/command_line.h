@@ -3,7 +3,8 @@
 
 // The game's options: --fullscreen, --window, --scale N or fit (or --scale=N), --help, --version,
 // --replay FILE|RANK with --verify, --replays. Of --fullscreen and --window the last one
-// given counts.
+// given counts. Options that cannot be used together (--replay and --replays; a screen
+// option with --verify or --replays, which show none) are refused in one line.
 
 #include <string>
 

@@ -34,7 +34,8 @@ SettingsPlacesTYPE Find_Settings_Places(const GamePlacesTYPE& places)
     settings.first_found_only = !places.installed;
     if (!places.installed) Add_Place(settings.files, SETTINGS_NAME);
     Add_Place(settings.files, In_Config_Folder(Xdg_Config_Home()));
-    if (places.installed) Add_Place(settings.files, In_Config_Folder(Xdg_First_Config_Dir()));
+    if (places.installed)
+        for (const std::string& folder : Xdg_Config_Dirs()) Add_Place(settings.files, In_Config_Folder(folder));
     return settings;
 }
 

@@ -4,10 +4,11 @@
 // Where the settings file "stratofire.cfg" is looked for.
 //
 // Installed, the player's own file, $XDG_CONFIG_HOME/stratofire/ (by default
-// ~/.config/stratofire/), comes first, then the system-wide one in the first folder of
-// $XDG_CONFIG_DIRS (by default /etc/xdg/stratofire/): both are read, and the system's
-// settings count wherever the player's file does not set the same name. The data folder
-// the installed game works from is never looked in: what is there belongs to the package.
+// ~/.config/stratofire/), comes first, then the system-wide ones in every folder of
+// $XDG_CONFIG_DIRS in its order (by default /etc/xdg/stratofire/): all are read, and a
+// setting in a later file counts wherever no earlier one sets the same name. The data
+// folder the installed game works from is never looked in: what is there belongs to the
+// package.
 //
 // Run from its own folder, the game reads "stratofire.cfg" there, else the player's own
 // file: only the first one found, so a copy in a build folder keeps to that folder.

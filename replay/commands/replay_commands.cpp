@@ -23,6 +23,7 @@
 #include "music/music_stream.h"
 #include "platform/input/input_seam.h"
 #include "platform/process/close_button.h"
+#include "platform/process/progress_line.h"
 #include "platform/process/shown_text.h"
 #include "platform/screen/display.h"
 #include "replay/commands/replay_run.h"
@@ -132,7 +133,9 @@ int Verify(const ReplayTYPE& replay)
         return 1;
     }
     set_color_depth(8);
-    screen = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    // Nobody sees the screen: a pixel of it takes every copy, clipped to nothing, which was
+    // a quarter of a frame's cost. The game's own drawing stays, since it moves the game on.
+    screen = create_bitmap(1, 1);
     buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!screen || !buffer) {
         std::fprintf(stderr, "stratofire: not enough memory for the game's drawing surfaces\n");
@@ -141,7 +144,16 @@ int Verify(const ReplayTYPE& replay)
     // No tick, no music: each frame's wait moves the counter straight to the frame's end.
     Set_Timer_Starter([] {});
     Set_Frame_Idle([](std::uint32_t ticks_left) { timer.fetch_add(static_cast<int>(ticks_left)); });
-    const ReplayOutcomeTYPE outcome = Play_Back_Replay(replay);
+    // A long replay takes a while even so: a person at a terminal sees it move on.
+    ProgressLineTYPE progress(stderr);
+    std::uint32_t frames = 0;
+    const ReplayOutcomeTYPE outcome = Play_Back_Replay(replay, [&] {
+        ++frames;
+        if (progress.Due())
+            progress.Show("replay: frame " + std::to_string(frames) + " of " + std::to_string(replay.footer.frames));
+        return true;
+    });
+    progress.Wipe();
     std::printf("%s\n", Replay_Verdict(replay, outcome).c_str());
     Set_Frame_Idle(nullptr);
     Set_Timer_Starter(nullptr);
@@ -182,15 +194,38 @@ int Watch(const ReplayTYPE& replay, const DisplayRequestTYPE& display)
     return status;
 }
 
+bool Digits(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A whole number from 1 to the number of kept replays, else 0.
 int Rank_In(const std::string& text)
 {
-    if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
-        return 0;
+    if (text.size() > 2 || !Digits(text)) return 0;
     const int rank = std::atoi(text.c_str());
     return rank >= 1 && rank <= KEPT_REPLAYS ? rank : 0;
+}
+
+// A short whole number, a minus sign allowed: meant as a rank unless a file has that name.
+bool Number_Like(const std::string& text)
+{
+    const std::string digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+    return digits.size() <= 9 && Digits(digits);
+}
+
+// "; replays are kept for ranks 1 and 3 (stratofire --replays lists them)", or `none`
+// when no replay is kept in `folder`.
+std::string Ranks_Kept(const std::string& folder, const char* none)
+{
+    std::vector<int> ranks;
+    for (const KeptReplayTYPE& kept : folder.empty() ? std::vector<KeptReplayTYPE>() : Kept_Replays(folder))
+        if (ranks.empty() || ranks.back() != kept.rank) ranks.push_back(kept.rank);
+    if (ranks.empty()) return none;
+    std::string text = ranks.size() == 1 ? "; a replay is kept for rank " : "; replays are kept for ranks ";
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == ranks.size() ? " and " : ", ") + std::to_string(ranks[i]);
+    return text + " (stratofire --replays lists them)";
 }
 
 std::string Date_Text(std::int64_t date)
@@ -211,13 +246,21 @@ int Run_Replay_Command(const std::string& file_or_rank, bool verify, const Displ
     const int rank = Rank_In(file_or_rank);
     std::error_code error;
     std::string path = rank ? "" : std::filesystem::absolute(file_or_rank, error).string();
+    // "--replay 11" with no file "11" meant a rank that is not there.
+    const bool no_such_rank =
+        !rank && Number_Like(file_or_rank) && !std::filesystem::exists(std::filesystem::symlink_status(path, error));
     Enter_Game_Places();
-    if (rank) {
+    if (rank || no_such_rank) {
         const std::string folder = Replays_Folder_For(Scores_File());
-        path = folder.empty() ? "" : Kept_Replay_Path(folder, rank);
+        if (rank && !folder.empty()) path = Kept_Replay_Path(folder, rank);
+        if (no_such_rank) {
+            std::fprintf(stderr, "stratofire: %s is no rank of the high scores (1 to %d) nor a file%s\n",
+                         file_or_rank.c_str(), KEPT_REPLAYS, Ranks_Kept(folder, "; no replay is kept yet").c_str());
+            return 2;
+        }
         if (path.empty()) {
-            std::fprintf(stderr, "stratofire: no replay is kept for rank %d of the high scores "
-                                 "(stratofire --replays lists those that are)\n", rank);
+            std::fprintf(stderr, "stratofire: no replay is kept for rank %d of the high scores%s\n", rank,
+                         Ranks_Kept(folder, "; none is kept yet").c_str());
             return 2;
         }
     }
@@ -247,9 +290,10 @@ int List_Kept_Replays_Command()
     if (kept.empty()) std::printf("No replays are kept in %s yet.\n", shown_folder.c_str());
     else std::printf("Replays kept in %s:\nrank  name        score  level  date\n", shown_folder.c_str());
     for (const KeptReplayTYPE& entry : kept) {
+        // The header and footer alone: what is listed, read at the cost of the file's bytes.
         ReplayTYPE replay;
         std::string problem;
-        if (Read_Replay_File(entry.path, replay, problem)) {
+        if (Read_Replay_Summary(entry.path, replay, problem)) {
             const std::string name = replay.header.name.empty() ? entry.name_part : replay.header.name;
             std::printf("%4d  %-10s %6d  %5d  %s\n", entry.rank, Shown_Text(name).c_str(), replay.footer.score, replay.footer.level,
                         Date_Text(replay.header.date).c_str());
@@ -259,7 +303,7 @@ int List_Kept_Replays_Command()
     }
     ReplayTYPE last;
     std::string problem;
-    if (Read_Replay_File(folder + "/" + LAST_REPLAY, last, problem))
+    if (Read_Replay_Summary(folder + "/" + LAST_REPLAY, last, problem))
         std::printf("The last game played: %s/%s (score %d, level %d, %s)\n", shown_folder.c_str(), LAST_REPLAY,
                     last.footer.score,
                     last.footer.level, Date_Text(last.header.date).c_str());

@@ -11,7 +11,9 @@
 
 // The whole of --replay FILE|RANK [--verify]: the file read (a relative FILE taken from
 // the working directory the program started in) and checked, then played back; the exit
-// status (0 matches, 1 differs or cannot start, 2 refused).
+// status (0 matches, 1 differs or cannot start, 2 refused). A number that is no rank kept
+// and no file is refused with the ranks that are kept. --verify shows its progress on a
+// terminal.
 int Run_Replay_Command(const std::string& file_or_rank, bool verify, const DisplayRequestTYPE& display);
 
 // --replays: the kept replays with rank, name, score, level and date; the exit status.

@@ -1,13 +1,16 @@
 #include "replay/commands/replay_run.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
+#include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "replay/data_digest.h"
+#include "replay/replay_moves.h"
 #include "replay/replay_player.h"
 
 namespace {
@@ -102,6 +105,20 @@ std::string Replay_Verdict(const ReplayTYPE& replay, const ReplayOutcomeTYPE& ou
 
 std::string Replay_Data_Problem(const ReplayTYPE& replay)
 {
-    if (Data_Digest(Played_Level_Files()) == replay.header.data_digest) return "";
-    return "was recorded with other levels or pictures than this game has: it cannot be played with these";
+    const std::vector<std::string> level_files = Played_Level_Files();
+    if (Data_Digest(level_files) != replay.header.data_digest)
+        return "was recorded with other levels or pictures than this game has: it cannot be played with these";
+
+    // No frame of the game reads the clock more often than its largest level allows: a
+    // frame claiming more was not recorded by it, and would only cost time to play.
+    int most_enemies = 0;
+    for (const std::string& level : level_files) most_enemies = std::max(most_enemies, Level_Enemy_Count(level.c_str()));
+    const std::uint32_t most_reads = Most_Tick_Reads_In_A_Frame(most_enemies);
+    MovesReaderTYPE moves(replay.moves.data(), replay.moves.size());
+    for (MoveEnum move; (move = moves.Next()) == MoveEnum::segment || move == MoveEnum::frame;)
+        if (move == MoveEnum::frame && moves.Ticks_Left() > most_reads)
+            return "is damaged: its frame " + std::to_string(moves.Frames()) + " reads the clock " +
+                   std::to_string(moves.Ticks_Left()) + " times; a frame of this game reads it " +
+                   std::to_string(most_reads) + " times at most";
+    return "";
 }

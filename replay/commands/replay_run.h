@@ -43,8 +43,9 @@ std::string Replay_Outcome_Text(const ReplayOutcomeTYPE& outcome);
 // What the recording holds where the game played back differs from it: "score S', frames F'".
 std::string Replay_Differences(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome);
 
-// Empty when the replay was recorded with this game's levels and pictures (`level_names`
-// loaded); otherwise why it cannot be played.
+// Empty when the replay can be played with this game's levels and pictures (`level_names`
+// loaded): it was recorded with them, and none of its frames reads the clock more often
+// than a frame of them can. Otherwise why it cannot be played.
 std::string Replay_Data_Problem(const ReplayTYPE& replay);
 
 #endif

@@ -86,6 +86,14 @@ TEST(CommandLine, ReadsTheReplayOptions)
         {{"--replay"}, "", false, false, "--replay needs a replay file or the rank of a kept replay"},
         {{"--replay", ""}, "", false, false, "--replay needs a replay file or the rank of a kept replay"},
         {{"--verify"}, "", true, false, "--verify needs --replay FILE"},
+        // Options that cannot be combined are refused together.
+        {{"--replay", "1", "--replays"}, "1", false, true, "--replay and --replays cannot be used together"},
+        {{"--replays", "--replay", "x", "--verify"}, "x", true, true, "--replay and --replays cannot be used together"},
+        {{"--replay", "1", "--verify", "--window"}, "1", true, false,
+         "--window cannot be used with --verify, which shows no screen"},
+        {{"--scale=2", "--replays", "--fullscreen"}, "", false, true,
+         "--scale=2 cannot be used with --replays, which shows no screen"},
+        {{"--window", "--replay", "1"}, "1", false, false, ""},  // watched in a window
     };
     for (const ReplayLineCase& c : cases) {
         std::string shown;

@@ -143,6 +143,9 @@ const std::vector<std::string>& Texts()
         "[display]\nscale = 2",
         // The library looks names that start with '[' up in the whole file.
         "[x = root\n[keys]\n[ 6\n[display]\n[ 3\n[x = 2\n",
+        // Headers with blanks inside their brackets, and lines that only look like them.
+        "[keys]\na=1\n[ display ]\nmode = window\n[\u3000joystick]\nb=2\n[keys ]\u00a0\nc=3\n[ ]\nd=4\n[ k ] x\ne=5\n"
+        "[a = b]\nf=6\n[ 1 # 2 ]\ng=7\n[k\n[ [keys] ]\nh=8\n",
         "",
     };
     return texts;
@@ -226,6 +229,32 @@ TEST(SettingsReading, EveryNameIsFoundOnItsLine)
         ASSERT_EQ(line.find(Scratch_Path("many.cfg") + ":" + std::to_string(told + 2) + ": \"n" + std::to_string(told) + "\""),
                   std::string("stratofire: ").size()) << line;
     EXPECT_EQ(told, count);
+}
+
+// "[ display ]" is [display]: the lines under it are its own, never blamed on the section before.
+TEST(SettingsReading, AHeaderWithBlanksInsideItsBracketsIsThatSection)
+{
+    const SettingsFileTYPE settings = Settings_Of("blanks.cfg",
+                                                  "[keys]\n"            // 1
+                                                  "fire = KEY_A\n"      // 2
+                                                  "[ display ]\n"       // 3
+                                                  "mode = window\n"     // 4
+                                                  "[\tjoystick]\n"      // 5
+                                                  "menu = 9\n"          // 6
+                                                  "[keys  ]\n"          // 7
+                                                  "left = KEY_B\n"      // 8
+                                                  "[ dis play ]\n"      // 9
+                                                  "mode = fullscreen\n");
+    EXPECT_EQ(settings.Get("display", "mode"), "window");
+    EXPECT_EQ(settings.Line_Of("display", "mode"), 4);
+    EXPECT_EQ(settings.Get("joystick", "menu"), "9");
+    EXPECT_EQ(settings.Names_In("keys"), (std::vector<std::string>{"fire", "left"}));
+    std::ostringstream messages;
+    Tell_Lines_Outside_Sections(settings, messages);
+    Read_Input_Bindings(settings, messages);
+    EXPECT_EQ(messages.str(), "stratofire: " + Scratch_Path("blanks.cfg") +
+                                  ":9: [dis play] is not a section of the game ([keys], [joystick], [display]); "
+                                  "the lines in it are left out\n");
 }
 
 // A name before any section and a section the game does not read are each named once,

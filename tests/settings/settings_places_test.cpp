@@ -71,8 +71,8 @@ protected:
         ASSERT_EQ(chdir((folder + "/game").c_str()), 0);
         setenv("HOME", (folder + "/home").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-        // Empty and relative entries are no entries.
-        setenv("XDG_CONFIG_DIRS", ("relative/xdg::" + folder + "/xdg:/etc/xdg").c_str(), 1);
+        // Empty and relative entries are no entries; a later folder without a file adds nothing.
+        setenv("XDG_CONFIG_DIRS", ("relative/xdg::" + folder + "/xdg:" + folder + "/xdg-later").c_str(), 1);
         paths = {{"own", folder + "/game/stratofire.cfg"},
                  {"player", folder + "/config/stratofire/stratofire.cfg"},
                  {"system", folder + "/xdg/stratofire/stratofire.cfg"}};
@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                    OWN_FOLDER_ORDER + "    {own} (not there)\n    {player} (read)\n    ([display]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The folders the XDG rules give, whatever the environment holds.
+// The folders the XDG rules give, whatever the environment holds: the player's, then every
+// absolute folder of XDG_CONFIG_DIRS in its order.
 TEST(SettingsFolders, FollowTheXdgRules)
 {
     const KeptPlaceTYPE kept{"HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
@@ -181,15 +182,17 @@ TEST(SettingsFolders, FollowTheXdgRules)
     {
         const char* config_home;  // null: unset
         const char* config_dirs;
-        const char* player;
-        const char* system;
+        std::vector<std::string> folders;
     } cases[] = {
-        {nullptr, nullptr, "/h/.config", "/etc/xdg"},
-        {"", "", "/h/.config", "/etc/xdg"},
-        {"/c", "/s1:/s2", "/c", "/s1"},
-        // Relative and empty entries are no entries.
-        {"c", "::s1:/s2:", "/h/.config", "/s2"},
-        {"/c", "s1:s2", "/c", "/etc/xdg"},
+        {nullptr, nullptr, {"/h/.config", "/etc/xdg"}},
+        {"", "", {"/h/.config", "/etc/xdg"}},
+        {"/c", "/s1:/s2", {"/c", "/s1", "/s2"}},
+        // As desktop sessions set it.
+        {"/c", "/etc/xdg/xdg-ubuntu:/etc/xdg", {"/c", "/etc/xdg/xdg-ubuntu", "/etc/xdg"}},
+        {"/c", "/none:/abs2", {"/c", "/none", "/abs2"}},
+        // Relative and empty entries are no entries; a folder given twice is read once.
+        {"c", "::s1:/s2:/s3:s4:/s2/", {"/h/.config", "/s2", "/s3"}},
+        {"/c", "s1:s2", {"/c", "/etc/xdg"}},
     };
     setenv("HOME", "/h", 1);
     GamePlacesTYPE installed;
@@ -200,14 +203,49 @@ TEST(SettingsFolders, FollowTheXdgRules)
         else unsetenv("XDG_CONFIG_HOME");
         if (c.config_dirs) setenv("XDG_CONFIG_DIRS", c.config_dirs, 1);
         else unsetenv("XDG_CONFIG_DIRS");
-        EXPECT_EQ(Find_Settings_Places(installed).files,
-                  (std::vector<std::string>{std::string(c.player) + "/stratofire/stratofire.cfg",
-                                            std::string(c.system) + "/stratofire/stratofire.cfg"}));
+        std::vector<std::string> files;
+        for (const std::string& folder : c.folders) files.push_back(folder + "/stratofire/stratofire.cfg");
+        EXPECT_EQ(Find_Settings_Places(installed).files, files);
     }
     // One folder for both: one file, read once.
     setenv("XDG_CONFIG_HOME", "/etc/xdg", 1);
     unsetenv("XDG_CONFIG_DIRS");
     EXPECT_EQ(Find_Settings_Places(installed).files, std::vector<std::string>{"/etc/xdg/stratofire/stratofire.cfg"});
+}
+
+// A file in a later folder of XDG_CONFIG_DIRS is read, for what the earlier ones do not set;
+// --help lists every folder's file in that order.
+TEST(SettingsFolders, EveryFolderOfXdgConfigDirsIsReadInItsOrder)
+{
+    Start_Headless_Allegro();
+    const KeptPlaceTYPE kept{"HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
+    const std::string folder = Scratch_Path("xdg_config_dirs");
+    for (const char* sub : {"/config", "/first", "/second/stratofire", "/third/stratofire"})
+        fs::create_directories(folder + sub);
+    Write_File(folder + "/second/stratofire/stratofire.cfg", "[display]\nmode = window\n");
+    Write_File(folder + "/third/stratofire/stratofire.cfg", "[display]\nmode = fullscreen\nscale = 2\n");
+    setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (folder + "/first:" + folder + "/second:" + folder + "/third").c_str(), 1);
+    GamePlacesTYPE installed;
+    installed.installed = true;
+    installed.data_folder = folder;
+
+    const SettingsPlacesTYPE places = Find_Settings_Places(installed);
+    EXPECT_EQ(Settings_Files_To_Read(places),
+              (std::vector<std::string>{folder + "/second/stratofire/stratofire.cfg",
+                                        folder + "/third/stratofire/stratofire.cfg"}));
+    std::ostringstream messages;
+    const DisplayRequestTYPE display = Read_Display_Settings(SettingsTYPE(Settings_Files_To_Read(places)), messages);
+    EXPECT_EQ(display.mode, ScreenMode::window);
+    EXPECT_EQ(display.scale, 2);
+    EXPECT_EQ(messages.str(), "");
+    EXPECT_NE(Help_Text(installed, places)
+                  .find("    " + folder + "/config/stratofire/stratofire.cfg (not there)\n"
+                        "    " + folder + "/first/stratofire/stratofire.cfg (not there)\n"
+                        "    " + folder + "/second/stratofire/stratofire.cfg (read)\n"
+                        "    " + folder + "/third/stratofire/stratofire.cfg (read)\n"),
+              std::string::npos)
+        << Help_Text(installed, places);
 }
 
 } // namespace
