@@ -308,7 +308,7 @@ TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
 
     // A key ends the message; the name prompt follows, empty.
     const int name_x = BOX_X + 8 + Text_Width("Enter name: ");
-    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot& shot) {
+    ASSERT_TRUE(End_Game_Over("space", [&](const Screenshot& shot) {
         return Box_Shows(shot, prompt) && Shows_Text(shot, BOX_X + 8, BOX_LINE_Y, "Enter name: ");
     })) << "no \"High Score!\" prompt after a key";
     EXPECT_EQ(Read_Text(Last(), name_x, BOX_LINE_Y, 1, ink), " ") << "the prompt does not start empty";
@@ -359,7 +359,7 @@ TEST_F(Play, CloseButtonWhileTheNameIsTypedKeepsTheScore)
     const std::string game_over = "Game Over";
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over); },
                          90000ms));
-    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
+    ASSERT_TRUE(End_Game_Over("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
     const int name_x = BOX_X + 8 + Text_Width("Enter name: ");
     const std::string name = "zed";
     for (size_t i = 0; i < name.size(); ++i) {
@@ -444,7 +444,7 @@ TEST_F(Play, AGameOfRealKeysIsRecordedAndItsReplayVerifies)
                          90000ms));
     display_->Key("Control_L", false);
     display_->Key("Left", false);
-    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
+    ASSERT_TRUE(End_Game_Over("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
     ASSERT_TRUE(Type_And_Enter("rec1", BOX_X + 8 + Text_Width("Enter name: "), BOX_LINE_Y,
                                [&](const Screenshot& shot) { return !Box_Shows(shot, "High Score!"); }));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Alone(shot, NAME_X, Score_Row_Y(4), "rec1"); },

@@ -138,7 +138,9 @@ TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
                          90000ms))
         << "no \"Game Over\"";
     EXPECT_TRUE(Shows_Text(Last(), 256, INFO_Y, "0")) << "the info bar's lives under \"Game Over\"";
-    ASSERT_TRUE(Press_Pad(pad, FifoPad::X, [](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }))
+    // "Game Over" takes no press for its first 1.5 s: short presses until one ends it.
+    ASSERT_TRUE(Press_Until([&](bool down) { pad.Button(FifoPad::X, down); },
+                            [](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }, 10000ms, 200ms))
         << "a pad button did not end \"Game Over\"";
 
     // The letter at the cursor starts at A: up steps it to B, right keeps it and goes on to A.
