@@ -118,6 +118,18 @@ protected:
     {
         Start_With({});
         ASSERT_TRUE(Wait_For_Window(20000ms)) << "no " << WIDTH << "x" << HEIGHT << " game window\n" << Game_Output();
+        // The game's pointer starts in the middle of the picture, and the X pointer with it:
+        // elsewhere, its first motion would make it jump (at fit, onto the menu's options).
+        // Once the menu's controls card shows, the game is up, and nothing has moved either.
+        const Sprite& card = menu_bank_.images.at(5);
+        ASSERT_TRUE(Wait_For(
+            [&](const Screenshot& shot) {
+                const SpriteMatch match = Match_Sprite(shot, card, menu_bank_.palette, MENU_SECOND_X, MENU_SECOND_Y);
+                return match.compared > 0 && match.matching == match.compared;
+            },
+            20000ms))
+            << "no menu";
+        EXPECT_TRUE(display_->PointerAt(320, 240)) << "the X pointer is not in the middle of the picture";
         ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
         EXPECT_EQ(display_->Capture_Fault(), "");
         Save_Screenshot(display_->Capture_Screen(), screenshot);
