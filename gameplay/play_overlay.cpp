@@ -1,5 +1,7 @@
 #include "gameplay/play_overlay.h"
 
+#include <utility>
+
 namespace {
 
 std::function<void(BITMAP*)> play_overlay;
