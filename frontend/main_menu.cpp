@@ -92,6 +92,7 @@ void Active_Menu()
 
     PressGateTYPE gate;
     HighlightTYPE highlight(QUIT_ITEM);
+    highlight.Light_At_Start(PLAY_ITEM);  // the first Enter or pad button plays
     MenuStepsTYPE steps;
     int drawn_item = NO_DRAWN_ITEM;
     bool quitting = false;

@@ -1,9 +1,7 @@
 #include "gameplay/game_loop.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #include "assets/sound_effects.h"
 #include "core/conversions.h"
@@ -13,14 +11,15 @@
 #include "gameplay/globals.h"
 #include "gameplay/info_bar.h"
 #include "gameplay/input_actions.h"
+#include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
 #include "objects/collision_resolution.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/input/fresh_presses.h"
 #include "platform/input/input_seam.h"
-#include "platform/input/joystick.h"
 #include "platform/process/close_button.h"
 #include "platform/screen/display.h"
 #include "replay/replay_places.h"
@@ -32,6 +31,7 @@ const int ATTACKER_GROUP_PAUSE = 1999;  // ticks: a new group starts only after 
 const int ATTACKER_PAUSE = 100;         // ticks: attackers of a group leave more than this apart
 const int MAX_ATTACKERS_BEFORE_RELEASE = 4;
 const int RELEASE_TICK_READS = 5;  // the most reads of the tick counter Release_Attackers makes
+const int GAME_OVER_HOLD_FRAMES = 94;   // 1.5 s of 16 ms frames
 
 bool Ticks_Passed_Exceed(int since, int ticks)
 {
@@ -90,44 +90,38 @@ void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
 
 void Wait_For_Key()
 {
-    std::vector<int> held_from_play;
-    for (int scancode = 1; scancode < KEY_MAX; ++scancode)
-        if (Input_Key(scancode)) held_from_play.push_back(scancode);
-    std::uint32_t buttons_from_play = Joystick_Buttons_Held();
-    // The buffer is read before a key let go leaves the list: the repeats it left there
-    // while it was held are no press either.
-    auto key_pressed = [&] {
-        while (Input_Keypressed()) {
-            const int scancode = Input_Readkey() >> 8;
-            if (std::find(held_from_play.begin(), held_from_play.end(), scancode) == held_from_play.end()) return true;
-        }
-        held_from_play.erase(std::remove_if(held_from_play.begin(), held_from_play.end(),
-                                            [](int scancode) { return !Input_Key(scancode); }),
-                             held_from_play.end());
-        const std::uint32_t buttons = Joystick_Buttons_Held();
-        buttons_from_play &= buttons;
-        return (buttons & ~buttons_from_play) != 0;
-    };
+    FreshPressesTYPE presses;
     for (;;) {
-        if (key_pressed()) return;
+        if (presses.Any()) return;
         End_If_Closed();
         Input_Poll_Keyboard();
-        if (key_pressed()) return;
+        if (presses.Any()) return;
         Sleep_Until_Next_Frame();
     }
 }
 
 namespace {
 
-void Show_Game_Over()
+// The message stands over the last frame of play, the bar's lives brought to 0, for at
+// least 1.5 s: the keys of play, pressed as the last life goes, cannot end it unseen. Only a
+// press made after that ends it. A replay shows its own ending and waits for nobody.
+void Show_Game_Over(int lives_shown)
 {
     Input_Clear_Keybuf();
     GAME_STARTED = false;
     SAMPLE* game_over = Load_Sound(GAME_OVER_SOUND);
     Play_Game_Sound(game_over);
+    Show_Final_Lives(lives_shown);
     Show_Text_Centre("Game Over", 320, 240, 15, 0);
-    Input_Clear_Keybuf();
-    if (!Replay_Playing()) Wait_For_Key();  // a replay shows its own ending
+    if (!Replay_Playing()) {
+        int startTimer = timer.load();
+        for (int frame = 0; frame < GAME_OVER_HOLD_FRAMES; ++frame) {
+            End_If_Closed();
+            Wait_For_Frame(startTimer);
+        }
+        Input_Clear_Keybuf();
+        Wait_For_Key();
+    }
     Release_Sound(game_over);
 }
 
@@ -189,6 +183,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
         Draw_Level_Banner();
     }
 
+    const int lives_shown = plane_object.GetNumLives();
     if (plane_object.GetHealth() <= 0) {
         plane_object.SetDead(true);
         Play_Game_Sound(loop.die_sound);
@@ -197,7 +192,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     }
 
     if (plane_object.GetNumLives() <= 0) {
-        Show_Game_Over();
+        Show_Game_Over(lives_shown);
         return FrameOutcome::lost;
     }
 
@@ -240,6 +235,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     loop.myHitFlash.Draw(buffer, plane_object);
     Display_Info_Bar();
     enemies->Display(buffer);
+    Draw_Play_Overlay(buffer);
 
     Show_Picture(buffer);
     Release_Heard_Count_Down_Sounds();

@@ -40,7 +40,7 @@ enum class FrameOutcome
 {
     play_on,   // the next frame follows
     left,      // Esc: the game can be resumed
-    lost,      // the last life is gone; "Game Over" was shown and a key pressed
+    lost,      // the last life is gone; "Game Over" was shown, held, and ended by a press
     won        // the last level's squadron is destroyed
 };
 
@@ -55,10 +55,10 @@ void Game_Loop_Leave(GameLoopTYPE& loop);
 // `enemies` enemies: what a replay's frame may hold.
 std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies);
 
-// Waits for a key or a pad button pressed to end the wait, looking once a frame and
-// sleeping in between; polling lets an input script type it. A key still held from play (fire on Space, an arrow)
-// repeats into the keyboard buffer while it stays down: its repeats are no press, also once
-// it is let go. Nor is a pad button held from play.
+// Waits for a key, a mouse button or a pad button pressed after the wait began, looking
+// once a frame and sleeping in between; polling lets an input script type it. One held from
+// before (fire on Space, an arrow, a pad button) is no press until let go, nor are the
+// repeats a held key left in the keyboard buffer.
 void Wait_For_Key();
 
 // Ends the replay of the game being recorded with its score, level and lives: lost or

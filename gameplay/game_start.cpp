@@ -11,6 +11,7 @@
 #include "frontend/string_list.h"
 #include "gameplay/game_sounds.h"
 #include "gameplay/globals.h"
+#include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
@@ -145,6 +146,7 @@ void Begin_Game()
         Move_Stars();
         plane_object.Display(buffer);
         textout_ex(buffer, font, "Level 1", 300, 250, 15, 0);
+        Draw_Play_Overlay(buffer);
         Show_Picture(buffer);
         Release_Heard_Count_Down_Sounds();
         Wait_For_Frame(startTimer);

@@ -274,13 +274,12 @@ void Clear_Picture()
     if (display.scaled) clear(display.scaled);
 }
 
-void Show_Text_Centre(const char* text, int x, int y, int colour, int background)
+void Show_Text(const char* text, int x, int y, int colour, int background)
 {
     if (display.unseen) return;
-    textout_centre_ex(display.shown, font, text, x, y, colour, background);
-    const int width = text_length(font, text);
+    textout_ex(display.shown, font, text, x, y, colour, background);
     // Clipped to the picture, as the text itself was.
-    const PictureAreaTYPE area = Inside_Picture({x - width / 2, y, width, text_height(font)});
+    const PictureAreaTYPE area = Inside_Picture({x, y, text_length(font, text), text_height(font)});
     if (area.w > 0 && area.h > 0) Copy_To_Screen(area);
 }
 
@@ -294,4 +293,9 @@ void Fade_Out(int speed)
     PALETTE now;
     get_palette(now);
     Fade(now, black_palette, speed);
+}
+
+void Show_Text_Centre(const char* text, int x, int y, int colour, int background)
+{
+    Show_Text(text, x - text_length(font, text) / 2, y, colour, background);
 }

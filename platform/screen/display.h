@@ -58,7 +58,8 @@ void Show_Picture(BITMAP* picture);
 void Show_Picture_And_Pointer(BITMAP* picture);
 // The whole screen black (colour 0).
 void Clear_Picture();
-// Text in the library's font centred on (x, y) of the picture, straight on the screen.
+// Text in the library's font from (x, y) of the picture, or centred on it, straight on the screen.
+void Show_Text(const char* text, int x, int y, int colour, int background);
 void Show_Text_Centre(const char* text, int x, int y, int colour, int background);
 
 // The library's fade_in and fade_out at `speed` (1 slowest, 64 at once), taking the time

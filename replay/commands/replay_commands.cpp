@@ -14,6 +14,7 @@
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
+#include "gameplay/play_overlay.h"
 #include "gameplay/program.h"
 #include "gameplay/tick.h"
 #include "platform/input/input_seam.h"
@@ -32,6 +33,12 @@ namespace {
 
 const long long FAST_FRAME_MS = 4;  // Right held: four times as fast
 
+// A replay says it is one, and how it is worked, over its first pictures and while paused.
+const char* const REPLAY_MARK = "REPLAY";
+const char* const REPLAY_KEYS = "Space pause  Right 4x  Esc ends";
+const int MARK_X = 8, MARK_Y = 8, KEYS_Y = 20;
+const int MARKED_PICTURES = 5000 / 16;  // the first five seconds at the game's pace
+
 // The viewer's side of watching: frames at the game's pace (faster while Right is held),
 // Space to pause and go on, Esc to end. The game's clock is stepped and the viewer is its
 // driver: at each wait of a frame it sleeps on the machine's clock, then moves the game's
@@ -40,10 +47,21 @@ const long long FAST_FRAME_MS = 4;  // Right held: four times as fast
 class ReplayViewerTYPE
 {
 public:
+    // Over each picture of play before it is shown.
+    void Mark(BITMAP* picture)
+    {
+        if (myMarkedPictures >= MARKED_PICTURES) return;
+        ++myMarkedPictures;
+        textout_ex(picture, font, REPLAY_MARK, MARK_X, MARK_Y, 15, 0);
+        textout_ex(picture, font, REPLAY_KEYS, MARK_X, KEYS_Y, 15, 0);
+    }
+
     void Frame_Wait(long long deadline)
     {
         Read_Keys();
         if (myPaused && !myStopped) {
+            Show_Text(REPLAY_MARK, MARK_X, MARK_Y, 15, 0);
+            Show_Text(REPLAY_KEYS, MARK_X, KEYS_Y, 15, 0);
             Show_Text_Centre("Paused: Space goes on, Esc ends the replay", 320, 240, 15, 0);
             while (myPaused && !myStopped) {
                 Sleep_Until_Machine_Ms((Machine_Clock_Ms() / FRAME_TICKS + 1) * FRAME_TICKS);
@@ -75,6 +93,7 @@ private:
     }
 
     long long myFrameEnd = Machine_Clock_Ms();
+    int myMarkedPictures = 0;
     bool myPaused = false;
     bool myStopped = false;
 };
@@ -128,7 +147,9 @@ int Watch(const ReplayTYPE& replay, const DisplayRequestTYPE& display)
     ReplayViewerTYPE viewer;
     // The music plays; the viewer paces the frames.
     Use_Stepped_Clock(Machine_Clock_Ms(), [&viewer](long long deadline) { viewer.Frame_Wait(deadline); });
+    Set_Play_Overlay([&viewer](BITMAP* picture) { viewer.Mark(picture); });
     const ReplayOutcomeTYPE outcome = Play_Back_Replay(replay, [&viewer] { return !viewer.Stopped(); });
+    Set_Play_Overlay(nullptr);
     Use_Machine_Clock();
     int status = 0;
     if (outcome.stopped) {
