@@ -62,3 +62,30 @@ std::vector<PictureAreaTYPE> Changed_Areas(BITMAP* now, BITMAP* before)
     }
     return areas;
 }
+
+PictureAreaTYPE Changed_Bounds(BITMAP* now, BITMAP* before)
+{
+    const int width = now->w, height = now->h;
+    int left = width, right = 0, top = -1, bottom = -1;  // right and bottom: past the last
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row_now = now->line[y];
+        const unsigned char* row_before = before->line[y];
+        if (std::memcmp(row_now, row_before, width) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y + 1;
+        // Only the row's ends are looked for, and only where they could widen the rectangle.
+        int first = 0;
+        while (first < left && first + TILE_WIDTH <= width && !Tile_Differs(row_now + first, row_before + first, TILE_WIDTH))
+            first += TILE_WIDTH;
+        while (first < left && row_now[first] == row_before[first]) ++first;
+        left = std::min(left, first);
+        int last = width;
+        while (last > right && last - TILE_WIDTH >= 0 &&
+               !Tile_Differs(row_now + last - TILE_WIDTH, row_before + last - TILE_WIDTH, TILE_WIDTH))
+            last -= TILE_WIDTH;
+        while (last > right && row_now[last - 1] == row_before[last - 1]) --last;
+        right = std::max(right, last);
+    }
+    if (top < 0) return {0, 0, 0, 0};
+    return {left, top, right - left, bottom - top};
+}

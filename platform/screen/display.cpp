@@ -1,6 +1,5 @@
 #include "platform/screen/display.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -87,27 +86,15 @@ void Copy_To_Screen(const PictureAreaTYPE& area)
     blit(display.scaled, screen, left, top, display.left + left, display.top + top, right - left, bottom - top);
 }
 
-// One area holding them all.
-PictureAreaTYPE Around(const std::vector<PictureAreaTYPE>& areas)
-{
-    int left = areas.front().x, top = areas.front().y, right = left, bottom = top;
-    for (const PictureAreaTYPE& area : areas) {
-        left = std::min(left, area.x);
-        top = std::min(top, area.y);
-        right = std::max(right, area.x + area.w);
-        bottom = std::max(bottom, area.y + area.h);
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 void Show(BITMAP* picture)
 {
-    std::vector<PictureAreaTYPE> areas = Changed_Areas(picture, display.shown);
     // At scale 1 a copy costs more by its rows and rectangles than by its pixels (the
     // library writes the screen row by row, and the X server takes each rectangle as a
     // request of its own): the tiles of a frame of play, hundreds of them, cost the game and
-    // the X server more than the one rectangle around them. Scaled, each pixel costs its block.
-    if (!display.scaled_up && areas.size() > 1) areas = {Around(areas)};
+    // the X server more than the one rectangle round them. Scaled, each pixel costs its block.
+    std::vector<PictureAreaTYPE> areas;
+    if (display.scaled_up) areas = Changed_Areas(picture, display.shown);
+    else if (const PictureAreaTYPE bounds = Changed_Bounds(picture, display.shown); bounds.w > 0) areas = {bounds};
     for (const PictureAreaTYPE& area : areas) {
         blit(picture, display.shown, area.x, area.y, area.x, area.y, area.w, area.h);
         Copy_To_Screen(area);
