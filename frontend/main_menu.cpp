@@ -12,6 +12,7 @@
 #include "frontend/menu_steps.h"
 #include "frontend/options_screen.h"
 #include "frontend/pass_polls.h"
+#include "frontend/practice_line.h"
 #include "frontend/press_gate.h"
 #include "frontend/prompts.h"
 #include "frontend/screen_copy.h"
@@ -24,7 +25,8 @@
 
 namespace {
 
-enum MenuItem { NO_ITEM = 0, PLAY_ITEM = 1, OPTIONS_ITEM = 2, SCORES_ITEM = 3, QUIT_ITEM = 4 };
+// The practice line (frontend/practice_line.h) is a stop of its own after the four items.
+enum MenuItem { NO_ITEM = 0, PLAY_ITEM = 1, OPTIONS_ITEM = 2, SCORES_ITEM = 3, QUIT_ITEM = 4, PRACTICE_ITEM = 5 };
 static_assert(QUIT_ITEM < MENU_ITEM_PICTURES, "every item has its picture");
 static_assert(std::size(MENU_BUTTON_AREAS) == QUIT_ITEM, "every item has its hot rectangle");
 
@@ -41,9 +43,11 @@ constexpr int NO_DRAWN_ITEM = -1;  // the item picture on the surface is not kno
 
 void (*menu_game)() = nullptr;
 
-// The item whose hot rectangle holds (x, y), bounds included.
-int Menu_Item_At(int x, int y)
+// The item whose hot rectangle holds (x, y), bounds included, or the practice line while
+// it is shown.
+int Menu_Item_At(int x, int y, bool practice_open)
 {
+    if (practice_open && PracticeLineTYPE::Part_At(x, y) != PracticeLineTYPE::NOWHERE) return PRACTICE_ITEM;
     return Button_At(MENU_BUTTON_AREAS, x, y);
 }
 
@@ -81,19 +85,36 @@ void Display_Menu()
     Show_Picture(menu_buffer);
 }
 
-void Active_Menu()
+void Active_Menu(int practice_level)
 {
     AnimationTYPE menu_images;
     Menu_Init(menu_images);
-    SAMPLE* menu_bg = Load_Sound(MENU_LOOP_SOUND);
-    Play_Menu_Sound(menu_bg, true);
+    SAMPLE* menu_bg = nullptr;
+    Read_Level_List();
+    // A game, practice or for the high scores, with the menu music stopped meanwhile; the
+    // high-score entry after one for the high scores that ended (lost or won), not one left
+    // with Esc.
+    auto play = [&menu_bg](int practice) {
+        Release_Sound(menu_bg);
+        if (practice) Ask_Practice(practice);
+        Play_Game();
+        if (!GAME_STARTED && !Practice_Level()) Get_High_Score();
+        menu_bg = Load_Sound(MENU_LOOP_SOUND);
+        Play_Menu_Sound(menu_bg, true);
+    };
+    // Asked for on the command line, the practice game comes before the menu is shown.
+    if (practice_level) play(practice_level);
+    else {
+        menu_bg = Load_Sound(MENU_LOOP_SOUND);
+        Play_Menu_Sound(menu_bg, true);
+    }
     SAMPLE* menu_beep = Load_Sound(MENU_ITEM_SOUND);
     bool entering_menu = true;
-    Read_Level_List();
 
     PressGateTYPE gate;
     HighlightTYPE highlight(QUIT_ITEM);
     MenuStepsTYPE steps;
+    PracticeLineTYPE practice;
     ScreenCopyTYPE menu_screen;
     int drawn_item = NO_DRAWN_ITEM;
     // The surface changes only when the pointer moves, a new item picture is drawn, or a
@@ -120,20 +141,46 @@ void Active_Menu()
 
         // A button still held from the screen or box that was just left does not click here.
         bool ready = gate.Ready();
-        const int pointer_item = Menu_Item_At(mouse_x, mouse_y);
-        highlight.Update(pointer_item, mouse_x, mouse_y, steps.Step());
+        const bool practice_open = PracticeLineTYPE::Open();
+        highlight.Set_Items(practice_open ? PRACTICE_ITEM : QUIT_ITEM);
+        const int pointer_item = Menu_Item_At(mouse_x, mouse_y, practice_open);
+        int step = steps.Step();
+        // On the practice line, Left and Right step its level instead of the highlight.
+        if (highlight.Lit() == PRACTICE_ITEM && steps.Across() != 0) {
+            practice.Step(steps.Across());
+            step = 0;
+        }
+        highlight.Update(pointer_item, mouse_x, mouse_y, step);
         const int lit = highlight.Lit();
-        if (lit != drawn_item) {
+        const int lit_picture = lit == PRACTICE_ITEM ? NO_ITEM : lit;
+        if (lit_picture != drawn_item) {
             // Drawing the same picture again would change nothing. A new one is drawn with
             // the pointer lifted, so the pointer does not carry a patch of the old one.
             show_mouse(nullptr);
-            draw_sprite(menu_buffer, menu_images.GetImage(lit), ITEM_IMAGE_X, ITEM_IMAGE_Y);
-            drawn_item = lit;
+            draw_sprite(menu_buffer, menu_images.GetImage(lit_picture), ITEM_IMAGE_X, ITEM_IMAGE_Y);
+            drawn_item = lit_picture;
+            practice.Forget();
+            surface_changed = true;
+        }
+        if (practice_open && practice.Needs_Drawing(lit == PRACTICE_ITEM)) {
+            show_mouse(nullptr);
+            practice.Draw(menu_buffer, lit == PRACTICE_ITEM);
+            surface_changed = true;
+        } else if (!practice_open && practice.Shown()) {
+            show_mouse(nullptr);
+            practice.Erase(menu_buffer);
             surface_changed = true;
         }
         int item = NO_ITEM;
         if (ready && pointer_item != NO_ITEM && (mouse_b & 1)) {
             item = pointer_item;
+            // The arrows of the practice line step its level, once a click.
+            const PracticeLineTYPE::PartEnum part = PracticeLineTYPE::Part_At(mouse_x, mouse_y);
+            if (item == PRACTICE_ITEM && part != PracticeLineTYPE::WORDS) {
+                practice.Step(part == PracticeLineTYPE::BACK_ARROW ? -1 : 1);
+                gate.Rearm();
+                item = NO_ITEM;
+            }
         } else if (ready && Input_Action_Held(ActionEnum::choose)) {
             item = highlight.Choose();
             if (item == NO_ITEM) gate.Rearm();  // the first item is lit: the next press chooses it
@@ -150,12 +197,8 @@ void Active_Menu()
                 Play_Menu_Sound(menu_beep, false);
                 fade_out(FADE_SPEED);
                 Clear_Picture();
-                if (item == PLAY_ITEM) {
-                    Release_Sound(menu_bg);  // stops the menu music for the game
-                    Play_Game();
-                    if (!GAME_STARTED) Get_High_Score();  // lost or won, not left with Esc
-                    menu_bg = Load_Sound(MENU_LOOP_SOUND);
-                    Play_Menu_Sound(menu_bg, true);
+                if (item == PLAY_ITEM || item == PRACTICE_ITEM) {
+                    play(item == PRACTICE_ITEM ? practice.Level() : 0);
                 } else if (item == OPTIONS_ITEM) {
                     Display_Options();
                 } else {
@@ -166,6 +209,7 @@ void Active_Menu()
             // The box or screen drew over the surface and the screen.
             menu_screen.Forget();
             drawn_item = NO_DRAWN_ITEM;
+            practice.Forget();
             surface_changed = true;
             gate.Rearm();
         }

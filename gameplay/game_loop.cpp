@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "assets/sound_effects.h"
@@ -14,6 +15,7 @@
 #include "gameplay/globals.h"
 #include "gameplay/info_bar.h"
 #include "gameplay/input_actions.h"
+#include "gameplay/levels_reached.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
@@ -43,6 +45,7 @@ void Load_Next_Level()
 {
     level_index += 1;
     Load_Level_Squadron(level_index);
+    Level_Reached(level_index + 1);
 }
 
 void Draw_Level_Banner()
@@ -89,31 +92,52 @@ void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
 
 } // namespace
 
-void Wait_For_Key()
+namespace {
+
+// Tells a key or pad button pressed since it was made. A key held then (fire, an arrow)
+// counts only once let go and pressed again, and so do the repeats it left in the keyboard
+// buffer while it was held; nor does a pad button held then count.
+class FreshPressTYPE
 {
-    std::vector<int> held_from_play;
-    for (int scancode = 1; scancode < KEY_MAX; ++scancode)
-        if (Input_Key(scancode)) held_from_play.push_back(scancode);
-    std::uint32_t buttons_from_play = Joystick_Buttons_Held();
-    // The buffer is read before a key let go leaves the list: the repeats it left there
-    // while it was held are no press either.
-    auto key_pressed = [&] {
+public:
+    FreshPressTYPE() : myButtonsHeld(Joystick_Buttons_Held())
+    {
+        for (int scancode = 1; scancode < KEY_MAX; ++scancode)
+            if (Input_Key(scancode)) myKeysHeld.push_back(scancode);
+    }
+
+    // From the last poll.
+    bool Seen()
+    {
+        // The buffer is read before a key let go leaves the list: the repeats it left there
+        // while it was held are no press either.
         while (Input_Keypressed()) {
             const int scancode = Input_Readkey() >> 8;
-            if (std::find(held_from_play.begin(), held_from_play.end(), scancode) == held_from_play.end()) return true;
+            if (std::find(myKeysHeld.begin(), myKeysHeld.end(), scancode) == myKeysHeld.end()) return true;
         }
-        held_from_play.erase(std::remove_if(held_from_play.begin(), held_from_play.end(),
-                                            [](int scancode) { return !Input_Key(scancode); }),
-                             held_from_play.end());
+        myKeysHeld.erase(std::remove_if(myKeysHeld.begin(), myKeysHeld.end(),
+                                        [](int scancode) { return !Input_Key(scancode); }),
+                         myKeysHeld.end());
         const std::uint32_t buttons = Joystick_Buttons_Held();
-        buttons_from_play &= buttons;
-        return (buttons & ~buttons_from_play) != 0;
-    };
+        myButtonsHeld &= buttons;
+        return (buttons & ~myButtonsHeld) != 0;
+    }
+
+private:
+    std::vector<int> myKeysHeld;
+    std::uint32_t myButtonsHeld;
+};
+
+} // namespace
+
+void Wait_For_Key()
+{
+    FreshPressTYPE press;
     for (;;) {
-        if (key_pressed()) return;
+        if (press.Seen()) return;
         End_If_Closed();
         Input_Poll_Keyboard();
-        if (key_pressed()) return;
+        if (press.Seen()) return;
         timespec pause = {0, 10 * 1000L * 1000L};
         nanosleep(&pause, nullptr);
     }
@@ -131,6 +155,50 @@ void Show_Game_Over()
     Input_Clear_Keybuf();
     if (!Replay_Playing()) Wait_For_Key();  // a replay shows its own ending
     Release_Sound(game_over);
+}
+
+// The banner of a won game, straight on the screen over the last frame shown: its two lines
+// on a black band of blank lines as wide as the longer, which ends above where a replay
+// watched tells its outcome.
+void Show_Victory_Banner(std::int32_t score)
+{
+    std::string lines[] = {"", "All six levels cleared", "", "Final score: " + std::to_string(score), ""};
+    std::size_t width = 0;
+    for (const std::string& line : lines) width = std::max(width, line.size() + 4);
+    int y = 224;
+    for (std::string& line : lines) {
+        const std::size_t left = (width - line.size()) / 2;
+        line = std::string(left, ' ') + line + std::string(width - left - line.size(), ' ');
+        Show_Text_Centre(line.c_str(), 320, y, 15, 0);
+        y += 8;
+    }
+}
+
+// The banner stands over the last frame of play for VICTORY_FRAMES; from its second
+// second on, a fresh key or pad button ends it sooner. What is pressed or held in its first
+// second (fire held through the last kill) cannot end it unseen. A replay shows it and
+// goes on to its own ending.
+void Show_Victory()
+{
+    GAME_STARTED = false;
+    Show_Victory_Banner(plane_object.GetScore());
+    if (Replay_Playing()) return;
+    int startTimer = timer.load();
+    for (int frame = 0; frame < VICTORY_UNSKIPPED_FRAMES; ++frame) {
+        End_If_Closed();
+        Input_Poll_Keyboard();
+        Wait_For_Frame(startTimer);
+    }
+    Input_Poll_Keyboard();
+    Input_Clear_Keybuf();
+    FreshPressTYPE press;
+    for (int frame = VICTORY_UNSKIPPED_FRAMES; frame < VICTORY_FRAMES; ++frame) {
+        End_If_Closed();
+        Input_Poll_Keyboard();
+        if (press.Seen()) break;
+        Wait_For_Frame(startTimer);
+    }
+    Input_Clear_Keybuf();
 }
 
 } // namespace
@@ -181,7 +249,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     if (enemies->GetNumEnemiesLeft() != 0) {
         Release_Attackers(loop);
     } else if (level_index == NUM_LEVELS - 1) {
-        GAME_STARTED = false;
+        Show_Victory();
         return FrameOutcome::won;
     } else if (loop.pause_counter == 0) {
         loop.pause_counter = NEW_LEVEL_PAUSE;
@@ -241,6 +309,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     plane_object.Display(buffer);
     loop.myHitFlash.Draw(buffer, plane_object);
     Display_Info_Bar();
+    Draw_Practice_Mark(buffer);
     enemies->Display(buffer);
 
     Show_Picture(buffer);
