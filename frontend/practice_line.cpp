@@ -67,7 +67,7 @@ void PracticeLineTYPE::Draw(BITMAP* surface, bool lit)
     rectfill(surface, LINE_LEFT, LINE_TOP, LINE_RIGHT, LINE_BOTTOM, myBackground);
     if (lit) rect(surface, LINE_LEFT, LINE_TOP, LINE_RIGHT, LINE_BOTTOM, colour);
     const int level = Level();
-    const std::string words = "PRACTICE FROM LEVEL " + std::to_string(level);
+    const std::string words = Practice_Words(level);
     textout_centre_ex(surface, font, words.c_str(), (LINE_LEFT + LINE_RIGHT + 1) / 2, TEXT_Y, colour, -1);
     // An arrow only where there is a level to step to.
     if (level > 1) textout_ex(surface, font, "<", BACK_ARROW_X, TEXT_Y, colour, -1);

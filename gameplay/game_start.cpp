@@ -160,10 +160,15 @@ void Game_Init()
     Begin_Game();
 }
 
+std::string Practice_Words(int level)
+{
+    return "PRACTICE FROM LEVEL " + std::to_string(level);
+}
+
 void Draw_Practice_Mark(BITMAP* picture)
 {
     if (practice_level == 0) return;
-    const std::string mark = "PRACTICE FROM LEVEL " + std::to_string(practice_level);
+    const std::string mark = Practice_Words(practice_level);
     textout_right_ex(picture, font, mark.c_str(), PRACTICE_MARK_RIGHT, PRACTICE_MARK_Y, 15, 0);
 }
 

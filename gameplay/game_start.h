@@ -36,8 +36,10 @@ void Init_Plane();
 // level the game starts at).
 void Begin_Game();
 
+// What says a game is practice from `level`, on the menu's line and over the game.
+std::string Practice_Words(int level);
 // What is drawn over every frame of a practice game, the count-down's too, and nothing in
-// a scored one: the word that says so, with the level it started at.
+// a scored one: the practice words with the level it started at.
 void Draw_Practice_Mark(BITMAP* picture);
 
 // The count-down's four samples are released one by one once each has played to its end
