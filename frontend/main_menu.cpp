@@ -56,6 +56,19 @@ void Play_Menu_Sound(SAMPLE* sample, bool loop)
     Play_Sound(sample, MENU_VOLUME, CENTRE_PAN, NORMAL_PITCH, loop ? 1 : 0);
 }
 
+// The practice line drawn as it now is, or taken away once it is no longer open; true when
+// the surface changed.
+bool Update_Practice_Line(PracticeLineTYPE& line, bool lit)
+{
+    const bool open = PracticeLineTYPE::Open();
+    if (open ? !line.Needs_Drawing(lit) : !line.Shown()) return false;
+    // Drawn with the pointer lifted, so that the pointer does not carry a patch of the old line.
+    show_mouse(nullptr);
+    if (open) line.Draw(menu_buffer, lit);
+    else line.Erase(menu_buffer);
+    return true;
+}
+
 void Play_Game()
 {
     if (menu_game) menu_game();
@@ -123,7 +136,11 @@ void Active_Menu(int practice_level)
     int copied_x = -1, copied_y = -1;
     bool quitting = false;
     while (!quitting) {
-        if (entering_menu) set_palette(black_palette);
+        if (entering_menu) {
+            set_palette(black_palette);
+            // Shown from the fade on, as the rest of the menu is.
+            Update_Practice_Line(practice, highlight.Lit() == PRACTICE_ITEM);
+        }
         Poll_Pointer();
         Poll_Keys();
         const int pointer_x = mouse_x, pointer_y = mouse_y;
@@ -162,15 +179,7 @@ void Active_Menu(int practice_level)
             practice.Forget();
             surface_changed = true;
         }
-        if (practice_open && practice.Needs_Drawing(lit == PRACTICE_ITEM)) {
-            show_mouse(nullptr);
-            practice.Draw(menu_buffer, lit == PRACTICE_ITEM);
-            surface_changed = true;
-        } else if (!practice_open && practice.Shown()) {
-            show_mouse(nullptr);
-            practice.Erase(menu_buffer);
-            surface_changed = true;
-        }
+        surface_changed = Update_Practice_Line(practice, lit == PRACTICE_ITEM) || surface_changed;
         int item = NO_ITEM;
         if (ready && pointer_item != NO_ITEM && (mouse_b & 1)) {
             item = pointer_item;
