@@ -129,7 +129,7 @@ void Get_High_Score()
     {
         // Closing the window while the name is typed keeps the score, under the name so far.
         const EntryFinishedBeforeCloseTYPE keep_the_score;
-        apstring name = GetText(buffer, "High Score!", "Enter name: ", 220, 190, 10);
+        apstring name = GetText(buffer, "High Score!", "Enter name: ", 220, 190, 10, true);
         if (name.length() == 0) name = "anonymous";
         score_list.InsertNewEntry(name, score);
         const bool saved =

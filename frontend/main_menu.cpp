@@ -126,6 +126,7 @@ void Active_Menu(int practice_level)
 
     PressGateTYPE gate;
     HighlightTYPE highlight(QUIT_ITEM);
+    highlight.Light_At_Start(PLAY_ITEM);  // the first Enter or pad button plays
     MenuStepsTYPE steps;
     PracticeLineTYPE practice;
     ScreenCopyTYPE menu_screen;

@@ -1,11 +1,9 @@
 #include "gameplay/game_loop.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
-#include <vector>
 
 #include "assets/sound_effects.h"
 #include "core/conversions.h"
@@ -16,14 +14,15 @@
 #include "gameplay/info_bar.h"
 #include "gameplay/input_actions.h"
 #include "gameplay/levels_reached.h"
+#include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
 #include "objects/collision_resolution.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/input/fresh_presses.h"
 #include "platform/input/input_seam.h"
-#include "platform/input/joystick.h"
 #include "platform/process/close_button.h"
 #include "platform/screen/display.h"
 #include "replay/replay_places.h"
@@ -35,6 +34,7 @@ const int ATTACKER_GROUP_PAUSE = 1999;  // ticks: a new group starts only after 
 const int ATTACKER_PAUSE = 100;         // ticks: attackers of a group leave more than this apart
 const int MAX_ATTACKERS_BEFORE_RELEASE = 4;
 const int RELEASE_TICK_READS = 5;  // the most reads of the tick counter Release_Attackers makes
+const int GAME_OVER_HOLD_FRAMES = 94;   // 1.5 s of 16 ms frames
 
 bool Ticks_Passed_Exceed(int since, int ticks)
 {
@@ -92,52 +92,14 @@ void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
 
 } // namespace
 
-namespace {
-
-// Tells a key or pad button pressed since it was made. A key held then (fire, an arrow)
-// counts only once let go and pressed again, and so do the repeats it left in the keyboard
-// buffer while it was held; nor does a pad button held then count.
-class FreshPressTYPE
-{
-public:
-    FreshPressTYPE() : myButtonsHeld(Joystick_Buttons_Held())
-    {
-        for (int scancode = 1; scancode < KEY_MAX; ++scancode)
-            if (Input_Key(scancode)) myKeysHeld.push_back(scancode);
-    }
-
-    // From the last poll.
-    bool Seen()
-    {
-        // The buffer is read before a key let go leaves the list: the repeats it left there
-        // while it was held are no press either.
-        while (Input_Keypressed()) {
-            const int scancode = Input_Readkey() >> 8;
-            if (std::find(myKeysHeld.begin(), myKeysHeld.end(), scancode) == myKeysHeld.end()) return true;
-        }
-        myKeysHeld.erase(std::remove_if(myKeysHeld.begin(), myKeysHeld.end(),
-                                        [](int scancode) { return !Input_Key(scancode); }),
-                         myKeysHeld.end());
-        const std::uint32_t buttons = Joystick_Buttons_Held();
-        myButtonsHeld &= buttons;
-        return (buttons & ~myButtonsHeld) != 0;
-    }
-
-private:
-    std::vector<int> myKeysHeld;
-    std::uint32_t myButtonsHeld;
-};
-
-} // namespace
-
 void Wait_For_Key()
 {
-    FreshPressTYPE press;
+    FreshPressesTYPE presses;
     for (;;) {
-        if (press.Seen()) return;
+        if (presses.Any()) return;
         End_If_Closed();
         Input_Poll_Keyboard();
-        if (press.Seen()) return;
+        if (presses.Any()) return;
         timespec pause = {0, 10 * 1000L * 1000L};
         nanosleep(&pause, nullptr);
     }
@@ -145,15 +107,26 @@ void Wait_For_Key()
 
 namespace {
 
-void Show_Game_Over()
+// The message stands over the last frame of play, the bar's lives brought to 0, for at
+// least 1.5 s: the keys of play, pressed as the last life goes, cannot end it unseen. Only a
+// press made after that ends it. A replay shows its own ending and waits for nobody.
+void Show_Game_Over(int lives_shown)
 {
     Input_Clear_Keybuf();
     GAME_STARTED = false;
     SAMPLE* game_over = Load_Sound(GAME_OVER_SOUND);
     Play_Game_Sound(game_over);
+    Show_Final_Lives(lives_shown);
     Show_Text_Centre("Game Over", 320, 240, 15, 0);
-    Input_Clear_Keybuf();
-    if (!Replay_Playing()) Wait_For_Key();  // a replay shows its own ending
+    if (!Replay_Playing()) {
+        int startTimer = timer.load();
+        for (int frame = 0; frame < GAME_OVER_HOLD_FRAMES; ++frame) {
+            End_If_Closed();
+            Wait_For_Frame(startTimer);
+        }
+        Input_Clear_Keybuf();
+        Wait_For_Key();
+    }
     Release_Sound(game_over);
 }
 
@@ -175,7 +148,7 @@ void Show_Victory_Banner(std::int32_t score)
 }
 
 // The banner stands over the last frame of play for VICTORY_FRAMES; from its second
-// second on, a fresh key or pad button ends it sooner. What is pressed or held in its first
+// second on, a fresh key, click or pad button ends it sooner. What is pressed or held in its first
 // second (fire held through the last kill) cannot end it unseen. A replay shows it and
 // goes on to its own ending.
 void Show_Victory()
@@ -191,11 +164,11 @@ void Show_Victory()
     }
     Input_Poll_Keyboard();
     Input_Clear_Keybuf();
-    FreshPressTYPE press;
+    FreshPressesTYPE presses;
     for (int frame = VICTORY_UNSKIPPED_FRAMES; frame < VICTORY_FRAMES; ++frame) {
         End_If_Closed();
         Input_Poll_Keyboard();
-        if (press.Seen()) break;
+        if (presses.Any()) break;
         Wait_For_Frame(startTimer);
     }
     Input_Clear_Keybuf();
@@ -259,6 +232,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
         Draw_Level_Banner();
     }
 
+    const int lives_shown = plane_object.GetNumLives();
     if (plane_object.GetHealth() <= 0) {
         plane_object.SetDead(true);
         Play_Game_Sound(loop.die_sound);
@@ -267,7 +241,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     }
 
     if (plane_object.GetNumLives() <= 0) {
-        Show_Game_Over();
+        Show_Game_Over(lives_shown);
         return FrameOutcome::lost;
     }
 
@@ -311,6 +285,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     Display_Info_Bar();
     Draw_Practice_Mark(buffer);
     enemies->Display(buffer);
+    Draw_Play_Overlay(buffer);
 
     Show_Picture(buffer);
     Release_Heard_Count_Down_Sounds();

@@ -37,7 +37,7 @@ struct GameLoopTYPE
 };
 
 // The victory banner stands this many frames (three seconds) over the last frame of a won
-// game, unless a key or pad button pressed after the first of them ends it sooner.
+// game, unless a key, click or pad button pressed after the first of them ends it sooner.
 constexpr int VICTORY_FRAMES = 3000 / 16;
 constexpr int VICTORY_UNSKIPPED_FRAMES = 1000 / 16;
 
@@ -45,7 +45,7 @@ enum class FrameOutcome
 {
     play_on,   // the next frame follows
     left,      // Esc: the game can be resumed
-    lost,      // the last life is gone; "Game Over" was shown and a key pressed
+    lost,      // the last life is gone; "Game Over" was shown, held, and ended by a press
     won        // the last level's squadron is destroyed; the victory banner was shown
 };
 
@@ -60,10 +60,10 @@ void Game_Loop_Leave(GameLoopTYPE& loop);
 // `enemies` enemies: what a replay's frame may hold.
 std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies);
 
-// Waits for a key or a pad button pressed to end the wait, without spinning a core; polling
-// lets a test's input script type it. A key still held from play (fire on Space, an arrow)
-// repeats into the keyboard buffer while it stays down: its repeats are no press, also once
-// it is let go. Nor is a pad button held from play.
+// Waits for a key, a mouse button or a pad button pressed after the wait began, without
+// spinning a core; polling lets a test's input script type it. One held from before (fire
+// on Space, an arrow, a pad button) is no press until let go, nor are the repeats a held key
+// left in the keyboard buffer.
 void Wait_For_Key();
 
 // Ends the replay of the game being recorded with its score, level and lives: lost or

@@ -12,6 +12,7 @@
 #include "gameplay/game_sounds.h"
 #include "gameplay/globals.h"
 #include "gameplay/levels_reached.h"
+#include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
@@ -207,6 +208,7 @@ void Begin_Game()
         plane_object.Display(buffer);
         textout_ex(buffer, font, level_text.c_str(), 300, 250, 15, 0);
         Draw_Practice_Mark(buffer);
+        Draw_Play_Overlay(buffer);
         Show_Picture(buffer);
         Release_Heard_Count_Down_Sounds();
         Wait_For_Frame(startTimer);

@@ -9,7 +9,9 @@
 #include "gameplay/globals.h"
 #include "gameplay/levels_reached.h"
 #include "gameplay/program.h"
+#include "platform/files/running_window.h"
 #include "platform/screen/start_refusal.h"
+#include "platform/screen/window_identity.h"
 #include "replay/commands/replay_commands.h"
 #include "replay/replay_places.h"
 #include "settings/command_line.h"
@@ -64,6 +66,8 @@ int main(int argc, char* argv[])
     Remember_Levels_Reached(options.level_reached, Options_File());
     Enter_Replays_Folder(Scores_File());
     if (const int status = Program_Start()) return status;
+    // Where a second copy on the same scores finds this one's window, to bring it to the front.
+    if (!Locked_Scores_Folder().empty()) Record_Running_Window(Locked_Scores_Folder(), Library_Window());
     Active_Menu(command_line.practice_level);
     Game_Shutdown();
     return 0;

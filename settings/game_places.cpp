@@ -1,6 +1,7 @@
 #include "settings/game_places.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,10 +11,12 @@
 #include <unistd.h>
 
 #include "core/data_files.h"
+#include "platform/files/running_window.h"
 #include "platform/files/scores_lock.h"
 #include "platform/files/xdg_folders.h"
 #include "platform/process/shown_text.h"
 #include "platform/screen/start_refusal.h"
+#include "platform/screen/window_front.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +25,11 @@ namespace {
 std::string scores_file = "scores.dat";
 GamePlacesTYPE places;  // this process's, once entered
 std::string options_file = "options.dat";
+std::string locked_folder;  // whose scores lock this process holds
+
+// The refusal's window goes by itself, should it be shown where the running copy holds the
+// keyboard and the pointer.
+const std::chrono::seconds REFUSAL_SHOWN(15);
 
 bool Is_Folder(const fs::path& path)
 {
@@ -94,6 +102,11 @@ const std::string& Options_File()
     return options_file;
 }
 
+const std::string& Locked_Scores_Folder()
+{
+    return locked_folder;
+}
+
 void Enter_Game_Places()
 {
     places = Find_Game_Places(Executable_Path());
@@ -135,9 +148,20 @@ bool Claim_Scores_Folder()
         // The folder in full: in a window, "this folder" would say nothing.
         std::error_code error;
         const std::string folder = places.installed ? places.scores_folder : fs::current_path(error).string();
-        Refuse_Start("stratofire: Stratofire is already running with the high scores in " +
-                     (folder.empty() ? where : Shown_Text(folder)) + "; only one copy can play at a time\n");
+        const std::string refusal = "stratofire: Stratofire is already running with the high scores in " +
+                                    (folder.empty() ? where : Shown_Text(folder)) + "; only one copy can play at a time\n";
+        // The player who started the game again sees the one that runs, without a window to close.
+        RunningWindowTYPE running;
+        if (Read_Running_Window(lock_folder, running) && Bring_To_Front(running)) {
+            std::fputs(refusal.c_str(), stderr);
+            return false;
+        }
+        Refuse_Start(refusal, REFUSAL_SHOWN);
         return false;
+    }
+    if (lock == ScoresLock::taken) {
+        locked_folder = lock_folder;
+        Forget_Running_Window(locked_folder);  // a copy that ran before may have left its own
     }
     if (lock == ScoresLock::unavailable)
         std::fprintf(stderr, "stratofire: cannot lock the high scores in %s (%s): a second copy of the game "

@@ -42,8 +42,12 @@ void Enter_Game_Places();
 
 // Then, once the game is sure to start: makes the scores folder if it is missing and
 // takes the scores lock. Says on stderr what stands in the way. False only when another
-// copy of the game holds the scores, which is said in a message window as well
-// (Refuse_Start): the caller ends with status 1.
+// copy of the game holds the scores: its window is brought to the front where it can be
+// found (platform/files/running_window.h), else the refusal is said in a message window as
+// well, which goes by itself after 15 s (Refuse_Start). The caller ends with status 1.
 bool Claim_Scores_Folder();
+// The folder whose scores lock this process holds, where it records its window once that
+// is there; empty while it holds none.
+const std::string& Locked_Scores_Folder();
 
 #endif

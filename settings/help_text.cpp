@@ -54,7 +54,8 @@ std::string Help_Text(const GamePlacesTYPE& places, const SettingsPlacesTYPE& se
             "  Esc leaves a game for the menu (Play resumes it); a gamepad plays too.\n"
             "  The menus take the mouse, or Up, Down or Tab and Enter (Esc goes back), or a gamepad's\n"
             "  stick with A to choose and B to go back; the name and volume prompts take letters,\n"
-            "  digits, Backspace and Enter; a Yes/No box takes Left and Right, Enter or Esc (no).\n\n"
+            "  digits, Backspace and Enter, and the pad's stick picks a name's letters (A saves);\n"
+            "  a Yes/No box takes Left (yes) and Right (no), Enter or Esc (no).\n\n"
             "Files:\n";
     text += "  reads its pictures, sounds and levels from " + data + "/\n";
     text += Settings_Lines(settings);

@@ -26,6 +26,9 @@ void Joystick_Start();
 // gone is left alone from then on (the library would keep its last state for ever).
 void Joystick_Poll();
 
+// A joystick is there to be read: found at the start and its device not gone since.
+bool Joystick_In_Use();
+
 // The first stick or the direction pad pushed that way, past the dead zone.
 bool Joystick_Direction_Held(StickDirectionEnum direction);
 // The buttons the library reads of a joystick, counted from 0 as it and the kernel count them.

@@ -156,15 +156,14 @@ void Clear_Picture()
     clear(display.scaled);
 }
 
-void Show_Text_Centre(const char* text, int x, int y, int colour, int background)
+void Show_Text(const char* text, int x, int y, int colour, int background)
 {
     if (!display.scaled_up) {
-        textout_centre_ex(screen, font, text, x, y, colour, background);
+        textout_ex(screen, font, text, x, y, colour, background);
         return;
     }
-    textout_centre_ex(display.shown, font, text, x, y, colour, background);
-    const int width = text_length(font, text), left = x - width / 2;
-    PictureAreaTYPE area = {left, y, width, text_height(font)};
+    textout_ex(display.shown, font, text, x, y, colour, background);
+    PictureAreaTYPE area = {x, y, text_length(font, text), text_height(font)};
     // Clipped to the picture, as the text itself was.
     if (area.x < 0) {
         area.w += area.x;
@@ -173,4 +172,9 @@ void Show_Text_Centre(const char* text, int x, int y, int colour, int background
     if (area.x + area.w > display.picture_width) area.w = display.picture_width - area.x;
     if (area.y + area.h > display.picture_height) area.h = display.picture_height - area.y;
     if (area.w > 0 && area.h > 0 && area.y >= 0) Copy_Scaled(area);
+}
+
+void Show_Text_Centre(const char* text, int x, int y, int colour, int background)
+{
+    Show_Text(text, x - text_length(font, text) / 2, y, colour, background);
 }

@@ -43,7 +43,8 @@ void Show_Picture(BITMAP* picture);
 void Show_Picture_Area(BITMAP* picture, int x, int y, int w, int h);
 // The whole screen black (colour 0).
 void Clear_Picture();
-// Text in the library's font centred on (x, y) of the picture, straight on the screen.
+// Text in the library's font from (x, y) of the picture, or centred on it, straight on the screen.
+void Show_Text(const char* text, int x, int y, int colour, int background);
 void Show_Text_Centre(const char* text, int x, int y, int colour, int background);
 
 #endif

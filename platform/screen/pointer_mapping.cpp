@@ -6,6 +6,7 @@
 
 #ifdef ALLEGRO_WITH_XWINDOWS
 #include <allegro/platform/aintunix.h>
+#include <xalleg.h>
 #endif
 
 namespace {
@@ -52,9 +53,15 @@ void Point_In_Picture(int picture_w, int picture_h, int width, int height, int l
     if (!_xwin_mouse_interrupt || _xwin_mouse_interrupt == Moved) return;
     library_hook = _xwin_mouse_interrupt;
     _xwin_mouse_interrupt = Moved;
-    // The library put its pointer in the middle of the screen; the game's starts in the
-    // middle of the picture, as at 640x480, until the X pointer first moves.
-    position_mouse(picture_w / 2, picture_h / 2);
+    // The game's pointer starts in the middle of the picture, as at 640x480. The X pointer
+    // goes there itself, so the motion comes through the hook above: the library's own
+    // position_mouse would put it at that place counted in screen pixels, over another part
+    // of a picture not scaled from the corner (at fit, over the menu's options), where the
+    // pointer would jump at its first motion.
+    XLOCK();
+    if (_xwin.display && _xwin.window)
+        XWarpPointer(_xwin.display, None, _xwin.window, 0, 0, 0, 0, left + width / 2, top + height / 2);
+    XUNLOCK();
 #else
     (void)picture_w;
     (void)picture_h;

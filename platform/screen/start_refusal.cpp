@@ -4,9 +4,9 @@
 
 #include "platform/screen/message_window.h"
 
-void Refuse_Start(const std::string& message)
+void Refuse_Start(const std::string& message, std::chrono::milliseconds close_after)
 {
     std::fputs(message.c_str(), stderr);
     std::fflush(stderr);
-    Show_Message_Window(message);
+    Show_Message_Window(message, close_after);
 }

@@ -17,6 +17,7 @@
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
+#include "gameplay/play_overlay.h"
 #include "gameplay/program.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
@@ -39,6 +40,12 @@ const std::chrono::milliseconds FRAME_TIME(16);
 const std::chrono::milliseconds FAST_FRAME_TIME(4);  // Right held: four times as fast
 const std::chrono::milliseconds KEY_WAIT(10);
 
+// A replay says it is one, and how it is worked, over its first pictures and while paused.
+const char* const REPLAY_MARK = "REPLAY";
+const char* const REPLAY_KEYS = "Space pause  Right 4x  Esc ends";
+const int MARK_X = 8, MARK_Y = 8, KEYS_Y = 20;
+const int MARKED_PICTURES = 5000 / 16;  // the first five seconds at the game's pace
+
 void Sleep_For(Clock::duration time)
 {
     std::this_thread::sleep_for(time);
@@ -50,10 +57,21 @@ void Sleep_For(Clock::duration time)
 class ReplayViewerTYPE
 {
 public:
+    // Over each picture of play before it is shown.
+    void Mark(BITMAP* picture)
+    {
+        if (myMarkedPictures >= MARKED_PICTURES) return;
+        ++myMarkedPictures;
+        textout_ex(picture, font, REPLAY_MARK, MARK_X, MARK_Y, 15, 0);
+        textout_ex(picture, font, REPLAY_KEYS, MARK_X, KEYS_Y, 15, 0);
+    }
+
     void Frame_Wait(std::uint32_t ticks_left)
     {
         Read_Keys();
         if (myPaused && !myStopped) {
+            Show_Text(REPLAY_MARK, MARK_X, MARK_Y, 15, 0);
+            Show_Text(REPLAY_KEYS, MARK_X, KEYS_Y, 15, 0);
             Show_Text_Centre("Paused: Space goes on, Esc ends the replay", 320, 240, 15, 0);
             while (myPaused && !myStopped) {
                 Sleep_For(KEY_WAIT);
@@ -85,6 +103,7 @@ private:
     }
 
     Clock::time_point myFrameEnd = Clock::now();
+    int myMarkedPictures = 0;
     bool myPaused = false;
     bool myStopped = false;
 };
@@ -156,7 +175,9 @@ int Watch(const ReplayTYPE& replay, const DisplayRequestTYPE& display)
     // The music plays; the tick does not run, the viewer paces the frames.
     Set_Timer_Starter([] { stream_start(); });
     Set_Frame_Idle([&viewer](std::uint32_t ticks_left) { viewer.Frame_Wait(ticks_left); });
+    Set_Play_Overlay([&viewer](BITMAP* picture) { viewer.Mark(picture); });
     const ReplayOutcomeTYPE outcome = Play_Back_Replay(replay, [&viewer] { return !viewer.Stopped(); });
+    Set_Play_Overlay(nullptr);
     Set_Frame_Idle(nullptr);
     Set_Timer_Starter(nullptr);
     int status = 0;

@@ -1,5 +1,5 @@
-// Where the game finds its data and keeps the scores, and the lock that keeps two copies
-// off one scores file.
+// Where the game finds its data and keeps the scores, the lock that keeps two copies off
+// one scores file, and the record of the window of the copy that holds it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,12 +9,14 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/files/running_window.h"
 #include "platform/files/scores_lock.h"
 #include "settings/game_places.h"
 #include "tests/support/kept_place.h"
@@ -163,6 +165,51 @@ TEST(ScoresLockTest, ALockFileThatCannotBeUsedIsNamed)
     fs::create_directories(folder + "/scores.lock");
     EXPECT_EQ(Lock_Scores_Folder(folder, why), ScoresLock::unavailable);
     EXPECT_EQ(why, "scores.lock: Is a directory");
+}
+
+// The record is read back as written; anything else in its place (it lies in the player's
+// folder) is no record, and then the second copy shows its refusal in a window of its own.
+TEST(RunningWindowTest, IsReadBackAsWrittenAndAnythingElseIsNoRecord)
+{
+    const std::string folder = Scratch_Path("running-window");
+    fs::create_directories(folder);
+    const std::string path = folder + "/scores.window";
+    RunningWindowTYPE read;
+    EXPECT_FALSE(Read_Running_Window(folder, read)) << "no record yet";
+
+    ASSERT_TRUE(Record_Running_Window(folder, {":7.0", 0x1e00004, 4242}));
+    ASSERT_TRUE(Read_Running_Window(folder, read));
+    EXPECT_EQ(read.display, ":7.0");
+    EXPECT_EQ(read.window, 0x1e00004u);
+    EXPECT_EQ(read.pid, 4242);
+    Forget_Running_Window(folder);
+    EXPECT_FALSE(fs::exists(path));
+
+    EXPECT_FALSE(Record_Running_Window(folder, {"", 5, 1})) << "a window on no display";
+    EXPECT_FALSE(Record_Running_Window(folder, {":0\n1", 5, 1})) << "a display name of two lines";
+
+    const std::vector<std::string> not_records = {
+        "",
+        "Stratofire window\n42\n5\n",                     // no display
+        "Stratofire window\n42\n5\n:0\nmore\n",           // a line too many
+        "Stratofire window\n42\n0x5\n:0\n",              // not decimal
+        "Stratofire window\n-42\n5\n:0\n",
+        "Stratofire window\n0\n5\n:0\n",                 // no process
+        "Stratofire window\n42\n0\n:0\n",                // no window
+        "Stratofire window\n42\n536870912\n:0\n",        // above X's 29 bits
+        "Stratofire window\n99999999999999999999\n5\n:0\n",
+        "Stratofire window\n42\n5\n\n",
+        "Stratofire window\n42\n5\n:0\x1b[2J\n",         // a terminal's control sequence
+        "Another window\n42\n5\n:0\n",
+        "Stratofire window\n42\n5\n" + std::string(2000, 'x') + "\n",
+    };
+    for (const std::string& text : not_records) {
+        std::ofstream(path, std::ios::binary) << text;
+        EXPECT_FALSE(Read_Running_Window(folder, read)) << text;
+    }
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_FALSE(Read_Running_Window(folder, read)) << "a FIFO is not waited on";
 }
 
 } // namespace

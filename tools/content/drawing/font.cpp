@@ -106,8 +106,11 @@ Mask Medium_Text_Mask(const std::string& text)
     // Source column and row of each medium column and row.
     static const int COLUMNS[7] = {0, 1, 1, 2, 3, 3, 4};
     static const int ROWS[11] = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6};
-    // Stretching would turn their dots into bars, so these are drawn at the medium size.
+    // Stretching would turn their dots into bars, and the doubled columns of V's point into
+    // the two of W's, so these are drawn at the medium size: V comes to one point, W to two.
     static const std::map<char, const char*> drawn = {
+        {'V', "#.....#" "#.....#" "#.....#" "#.....#" "#.....#" ".#...#." ".#...#." "..#.#.." "..#.#.." "...#..." "...#..."},
+        {'W', "#.....#" "#.....#" "#.....#" "#.....#" "#..#..#" "#..#..#" "#..#..#" "#.#.#.#" "#.#.#.#" ".#...#." ".#...#."},
         {'.', "......." "......." "......." "......." "......." "......." "......." "......." "......." "..##..." "..##..."},
         {',', "......." "......." "......." "......." "......." "......." "......." "......." "..##..." "..##..." "..#...."},
         {':', "......." "......." "..##..." "..##..." "......." "......." "......." "..##..." "..##..." "......." "......."},

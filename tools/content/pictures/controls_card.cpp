@@ -44,22 +44,55 @@ Canvas Opaque_Part(const Canvas& picture)
     return part;
 }
 
-// The keys that fly, fire and leave, spread over one row.
+// The four arrow keys as one cap, the size of a letter's: arrowheads on a cross.
+const char* const ARROWS_ICON[] = {
+    ".....#.....", "....###....", "...#####...", "..#..#..#..", ".##..#..##.", "###########",
+    ".##..#..##.", "..#..#..#..", "...#####...", "....###....", ".....#.....",
+};
+const int ARROWS_ICON_SIZE = 11;
+
+int Arrows_Cap_Width()
+{
+    return ARROWS_ICON_SIZE + 8;
+}
+
+// As Draw_Key_Cap draws a key's name.
+int Draw_Arrows_Cap(Canvas& c, int x, int y)
+{
+    const int w = Arrows_Cap_Width(), h = Text_Height(Caption_Style(WHITE)) + 6;
+    c.Fill_Rect(x - 4, y - 3, w, h, Shade(NAVY, 2));
+    c.Frame(x - 4, y - 3, w, h, Shade(NAVY, 9));
+    for (int row = 0; row < ARROWS_ICON_SIZE; ++row)
+        for (int col = 0; col < ARROWS_ICON_SIZE; ++col)
+            if (ARROWS_ICON[row][col] == '#') c.Set(x + col, y + row, Shade(GOLD, 13));
+    return w;
+}
+
+// The keys that fly, fire and leave, spread over one row; fire has two.
 void Draw_Flight_Keys(Canvas& c, int left, int right, int y)
 {
-    const char* keys[3] = {"ARROWS", "CTRL", "ESC"};
-    const char* actions[3] = {"FLY", "FIRE", "MENU"};
+    const char* const ARROWS = "";  // the arrow keys' cap bears no name
+    struct Group {
+        std::vector<std::string> keys;
+        const char* action;
+    };
+    const Group groups[3] = {{{ARROWS}, "FLY"}, {{"CTRL", "SPACE"}, "FIRE"}, {{"ESC"}, "MENU"}};
+    const int KEY_GAP = 3, ACTION_GAP = 6;
     const Text_Style action = Caption_Style(Shade(GREY, 13));
+    auto cap_width = [](const std::string& key) { return key.empty() ? Arrows_Cap_Width() : Key_Cap_Width(key); };
     int widths[3], total = 0;
     for (int i = 0; i < 3; ++i) {
-        widths[i] = Key_Cap_Width(keys[i]) + 6 + Text_Width(actions[i], action);
+        widths[i] = Text_Width(groups[i].action, action) + ACTION_GAP - KEY_GAP;
+        for (const std::string& key : groups[i].keys) widths[i] += cap_width(key) + KEY_GAP;
         total += widths[i];
     }
     const int gap = (right - left - total) / 2;
     int x = left;
     for (int i = 0; i < 3; ++i) {
-        int cap = Draw_Key_Cap(c, x + 4, y, keys[i]);
-        Draw_Text(c, x + cap + 6, y, actions[i], action);
+        int key_x = x;
+        for (const std::string& key : groups[i].keys)
+            key_x += (key.empty() ? Draw_Arrows_Cap(c, key_x + 4, y) : Draw_Key_Cap(c, key_x + 4, y, key)) + KEY_GAP;
+        Draw_Text(c, key_x - KEY_GAP + ACTION_GAP, y, groups[i].action, action);
         x += widths[i] + gap;
     }
 }
