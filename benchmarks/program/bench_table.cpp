@@ -534,7 +534,7 @@ struct ReplayFigures
 // The replays of the command line, each run a program of its own from a game folder of the
 // built data, timed by the CPU it takes (all its threads): --verify of a file of one-byte
 // frames (the most play its size can ask for), per megabyte; --verify of a whole game the
-// pilot played; --replays with a hundred kept files.
+// pilot played; --replays with a hundred kept files. A practice game's replay is checked too.
 ReplayFigures Measure_Replays(const Options& options)
 {
     ReplayFigures result;
@@ -551,6 +551,9 @@ ReplayFigures Measure_Replays(const Options& options)
         Report_Run("replays", 0, "the replays could not be made");
         return result;
     }
+    // Not a figure: a practice game's replay, which starts at its own level, plays back to its end.
+    if (run(options.game, {"--replay", "practice.sfr", "--verify"}, 0) < 0)
+        Report_Run("replays", 0, "the pilot's practice game from level 4 did not verify");
     const double longest_mb =
         static_cast<double>(std::filesystem::file_size(folder.Game() + "/longest.sfr")) / (1 << 20);
     for (int r = 1; r <= options.runs; ++r) {

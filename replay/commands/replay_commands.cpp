@@ -274,9 +274,11 @@ int List_Kept_Replays_Command()
     }
     ReplayTYPE last;
     std::string problem;
-    if (Read_Replay_Summary(folder + "/" + LAST_REPLAY, last, problem))
-        std::printf("The last game played: %s/%s (score %d, level %d, %s)\n", shown_folder.c_str(), LAST_REPLAY,
-                    last.footer.score,
-                    last.footer.level, Date_Text(last.header.date).c_str());
+    if (Read_Replay_Summary(folder + "/" + LAST_REPLAY, last, problem)) {
+        const std::string practice =
+            last.header.start.practice ? "practice from level " + std::to_string(last.header.start.level) + ", " : "";
+        std::printf("The last game played: %s/%s (%sscore %d, level %d, %s)\n", shown_folder.c_str(), LAST_REPLAY,
+                    practice.c_str(), last.footer.score, last.footer.level, Date_Text(last.header.date).c_str());
+    }
     return 0;
 }

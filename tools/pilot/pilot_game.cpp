@@ -72,7 +72,7 @@ void Leave_Pilot_Folder()
     level_names.resize(0);
 }
 
-GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon)
+GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon, int practice_level)
 {
     std::srand(seed);
     if (timer.load() < FIRST_GAME_TICK) timer = FIRST_GAME_TICK;
@@ -96,9 +96,10 @@ GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon)
 
     GameRecordTYPE record;
     GameLoopTYPE loop;
+    if (practice_level) Ask_Practice(practice_level);
     Game_Loop_Enter(loop);
     int level_start = 0;
-    record.levels[0].reached = true;
+    record.levels[static_cast<size_t>(level_index)].reached = true;
     FrameOutcome outcome = FrameOutcome::play_on;
     while (outcome == FrameOutcome::play_on && record.frames < FRAME_LIMIT) {
         const int level = level_index;

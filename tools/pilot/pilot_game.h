@@ -36,7 +36,8 @@ bool Enter_Pilot_Folder(const std::string& data_folder);
 // Releases what the games left loaded.
 void Leave_Pilot_Folder();
 
-// One game from the random sequence seeded with `seed`, the pilot keeping `weapon`.
-GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon);
+// One game from the random sequence seeded with `seed`, the pilot keeping `weapon`; with
+// `practice_level`, a practice game from that level.
+GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon, int practice_level = 0);
 
 #endif
