@@ -79,6 +79,18 @@ inline constexpr const char* COUNT_DOWN_SOUNDS[COUNT_DOWN_WORDS] = {"sound/go.wa
 inline constexpr const char* MENU_ITEM_SOUND = "sound/menuitem.wav";
 inline constexpr const char* MENU_LOOP_SOUND = "sound/flight.wav";
 
+// The menu's demos, played in turn when it is left alone: replays that the build makes with
+// the pilot (tools/demos/), each of a game that begins at `start_level` and is cut once that
+// level is cleared and the next begins. They are not needed to start: a demo missing or made
+// for other levels is left out.
+struct DemoFileTYPE
+{
+    const char* name;
+    int start_level;  // from 1
+};
+inline constexpr DemoFileTYPE DEMO_FILES[] = {{"demos/level1.sfr", 1}, {"demos/level4.sfr", 4}};
+inline constexpr const char* DEMO_FOLDER = "demos";
+
 // The data folders, each beside the executable or in the installed data folder.
 inline constexpr const char* DATA_FOLDERS[] = {"images", "sound", "levels"};
 

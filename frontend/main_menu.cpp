@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 #include <iterator>
+#include <utility>
 
 #include "assets/sound_effects.h"
 #include "core/constants.h"
@@ -19,8 +20,11 @@
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
 #include "gameplay/input_actions.h"
+#include "platform/input/input_activity.h"
 #include "platform/input/input_seam.h"
+#include "platform/process/clock.h"
 #include "platform/screen/display.h"
+#include "settings/menu_settings.h"
 
 namespace {
 
@@ -41,6 +45,16 @@ constexpr int NORMAL_PITCH = 1000;
 constexpr int NO_DRAWN_ITEM = -1;  // the item picture on the surface is not known
 
 void (*menu_game)() = nullptr;
+MenuDemoTYPE menu_demo;
+int demo_after_seconds = DEFAULT_DEMO_AFTER_SECONDS;
+
+// A demo is due once the menu has been left alone long enough, unless a game waits to be
+// resumed: a demo would put its own in that one's place.
+bool Demo_Due(long long idle_since)
+{
+    return menu_demo && demo_after_seconds > 0 && !GAME_STARTED &&
+           Clock_Ms() - idle_since >= demo_after_seconds * 1000LL;
+}
 
 // The item whose hot rectangle holds (x, y), bounds included, or the practice line while
 // it is shown.
@@ -75,6 +89,16 @@ void Play_Game()
 void Set_Menu_Game(void (*run_game)())
 {
     menu_game = run_game;
+}
+
+void Set_Menu_Demo(MenuDemoTYPE demo)
+{
+    menu_demo = std::move(demo);
+}
+
+void Set_Menu_Demo_After(int seconds)
+{
+    demo_after_seconds = seconds;
 }
 
 void Menu_Init(AnimationTYPE& menu_images)
@@ -125,6 +149,8 @@ void Active_Menu(int practice_level)
     MenuStepsTYPE steps;
     PracticeLineTYPE practice;
     int drawn_item = NO_DRAWN_ITEM;
+    InputActivityTYPE activity;
+    long long idle_since = Clock_Ms();
     bool quitting = false;
     while (!quitting) {
         if (entering_menu) {
@@ -134,6 +160,7 @@ void Active_Menu(int practice_level)
         }
         Poll_Pointer();
         Poll_Keys();
+        if (activity.Seen()) idle_since = Clock_Ms();
         Show_Picture_And_Pointer(menu_buffer);
         if (entering_menu) {
             Fade_In(MenuPal, FADE_SPEED);
@@ -200,6 +227,24 @@ void Active_Menu(int practice_level)
             drawn_item = NO_DRAWN_ITEM;
             practice.Forget();
             gate.Rearm();
+            idle_since = Clock_Ms();
+        } else if (Demo_Due(idle_since)) {
+            const bool played = menu_demo([&menu_bg] {
+                Fade_Out(FADE_SPEED);
+                Clear_Picture();
+                Release_Sound(menu_bg);
+            });
+            if (played) {
+                menu_bg = Load_Sound(MENU_LOOP_SOUND);
+                Play_Menu_Sound(menu_bg, true);
+                entering_menu = true;
+                // The press that ended the demo does nothing more here: a button or Enter
+                // still held, an arrow or a typed key.
+                gate.Rearm();
+                steps = MenuStepsTYPE();
+                Input_Clear_Keybuf();
+            }
+            idle_since = Clock_Ms();
         }
         if (!quitting) Yield_Pass();
     }

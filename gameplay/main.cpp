@@ -12,6 +12,7 @@
 #include "platform/files/running_window.h"
 #include "platform/screen/start_refusal.h"
 #include "platform/screen/window_identity.h"
+#include "replay/commands/attract_demo.h"
 #include "replay/commands/replay_commands.h"
 #include "replay/replay_places.h"
 #include "settings/command_line.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[])
     if (const int status = Program_Start()) return status;
     // Where a second copy on the same scores finds this one's window, to bring it to the front.
     if (!Locked_Scores_Folder().empty()) Record_Running_Window(Locked_Scores_Folder(), Library_Window());
+    Set_Menu_Demo(Play_Attract_Demo);
     Active_Menu(command_line.practice_level);
     Game_Shutdown();
     return 0;

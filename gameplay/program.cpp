@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "assets/animation.h"
+#include "frontend/main_menu.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
@@ -27,6 +28,7 @@
 #include "replay/replay_recorder.h"
 #include "settings/display_settings.h"
 #include "settings/game_places.h"
+#include "settings/menu_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_places.h"
 #include "settings/settings_sections.h"
@@ -83,6 +85,7 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
                          file.Problem().c_str());
     Tell_Lines_Outside_Sections(settings, std::cerr);
     Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
+    Set_Menu_Demo_After(Read_Menu_Settings(settings, std::cerr).demo_after_seconds);
     planned = Plan_Display(desktop_width, desktop_height, command_line, Read_Display_Settings(settings, std::cerr));
     if (!planned.refusal.empty()) {
         Refuse_Start("stratofire: " + planned.refusal + "\n");

@@ -5,10 +5,11 @@
 #include "platform/process/shown_text.h"
 #include "settings/display_settings.h"
 #include "settings/input_bindings.h"
+#include "settings/menu_settings.h"
 
 namespace {
 
-const char* const SECTIONS[] = {KEYS_SECTION, JOYSTICK_SECTION, DISPLAY_SECTION};
+const char* const SECTIONS[] = {KEYS_SECTION, JOYSTICK_SECTION, DISPLAY_SECTION, MENU_SECTION};
 
 bool Read_By_The_Game(const std::string& section)
 {

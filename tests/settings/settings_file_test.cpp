@@ -253,7 +253,7 @@ TEST(SettingsReading, AHeaderWithBlanksInsideItsBracketsIsThatSection)
     Tell_Lines_Outside_Sections(settings, messages);
     Read_Input_Bindings(settings, messages);
     EXPECT_EQ(messages.str(), "stratofire: " + Scratch_Path("blanks.cfg") +
-                                  ":9: [dis play] is not a section of the game ([keys], [joystick], [display]); "
+                                  ":9: [dis play] is not a section of the game ([keys], [joystick], [display], [menu]); "
                                   "the lines in it are left out\n");
 }
 
@@ -274,7 +274,7 @@ TEST(SettingsReading, LinesNoReaderTakesAreNamedOnce)
     std::ostringstream messages;
     Tell_Lines_Outside_Sections(settings, messages);
     const std::string at = "stratofire: " + Scratch_Path("outside.cfg") + ":";
-    const std::string sections = " ([keys], [joystick], [display]); ";
+    const std::string sections = " ([keys], [joystick], [display], [menu]); ";
     EXPECT_EQ(messages.str(), at + "1: \"fire\" is before any section" + sections + "the line is left out\n" +
                                   at + "3: [key] is not a section of the game" + sections + "the lines in it are left out\n" +
                                   at + "8: [jo?ystick] is not a section of the game" + sections + "the lines in it are left out\n" +

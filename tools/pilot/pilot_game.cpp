@@ -72,7 +72,7 @@ void Leave_Pilot_Folder()
     level_names.resize(0);
 }
 
-GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon, int practice_level)
+GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon, int practice_level, PilotPlayEnum play)
 {
     std::srand(seed);
     if (timer.load() < FIRST_GAME_TICK) timer = FIRST_GAME_TICK;
@@ -99,6 +99,7 @@ GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon, int practice_le
     if (practice_level) Ask_Practice(practice_level);
     Game_Loop_Enter(loop);
     int level_start = 0;
+    const int first_level = level_index;
     record.levels[static_cast<size_t>(level_index)].reached = true;
     FrameOutcome outcome = FrameOutcome::play_on;
     while (outcome == FrameOutcome::play_on && record.frames < FRAME_LIMIT) {
@@ -116,9 +117,12 @@ GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon, int practice_le
             now.cleared = true;
             now.frames_to_clear = record.frames - level_start;
         }
+        if (play == PilotPlayEnum::first_level && level_index != first_level) break;
     }
     record.finished = outcome != FrameOutcome::play_on;
     Game_Loop_Leave(loop);
+    // A game cut short ends its replay there.
+    if (GAME_STARTED) End_Game_Recording();
     Clear_Input_Script();
     return record;
 }

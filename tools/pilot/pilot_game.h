@@ -22,7 +22,7 @@ struct GameRecordTYPE
 {
     std::array<LevelRecordTYPE, NUM_LEVELS> levels;
     int frames = 0;
-    bool finished = true;  // false if the game was cut off at the frame limit
+    bool finished = true;  // false if the game was cut off: at the frame limit, or after its first level
 };
 
 // The game started headless, its screen unseen; false, with a message on stderr, when it
@@ -36,8 +36,13 @@ bool Enter_Pilot_Folder(const std::string& data_folder);
 // Releases what the games left loaded.
 void Leave_Pilot_Folder();
 
+// How much of a game the pilot plays: all of it, or its first level, until the next one
+// begins (the game is then cut there, its replay ending unfinished).
+enum class PilotPlayEnum { whole_game, first_level };
+
 // One game from the random sequence seeded with `seed`, the pilot keeping `weapon`; with
 // `practice_level`, a practice game from that level.
-GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon, int practice_level = 0);
+GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon, int practice_level = 0,
+                               PilotPlayEnum play = PilotPlayEnum::whole_game);
 
 #endif

@@ -1,0 +1,24 @@
+#ifndef STRATOFIRE_PLATFORM_INPUT_INPUT_ACTIVITY_H
+#define STRATOFIRE_PLATFORM_INPUT_INPUT_ACTIVITY_H
+
+// Whether the player is doing anything at all, for a screen that does something of its own
+// when left alone (the menu's demo). Read after the polls, through the input seam.
+class InputActivityTYPE
+{
+public:
+    // Notes where the pointer is.
+    InputActivityTYPE();
+
+    // A key, mouse button or pad button held, a key typed and not yet read, the stick or
+    // the direction pad pushed, or the pointer moved since the last call.
+    bool Seen();
+
+private:
+    int myPointerX;
+    int myPointerY;
+};
+
+// Any key held, a Shift or Ctrl alone too (those leave nothing in the keyboard buffer).
+bool Any_Key_Held();
+
+#endif

@@ -1,0 +1,40 @@
+#include "settings/menu_settings.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/files/config_lines.h"
+#include "platform/process/shown_text.h"
+
+namespace {
+
+constexpr const char* SECTION = MENU_SECTION;
+
+// A whole number of seconds from 0 to the most, nothing else on the line.
+bool Seconds_From_Text(const std::string& text, int& seconds)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > MOST_DEMO_AFTER_SECONDS) return false;
+    seconds = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
+MenuSettingsTYPE Read_Menu_Settings(const SettingsTYPE& settings, std::ostream& messages)
+{
+    MenuSettingsTYPE menu;
+    for (const std::string& name : settings.Names_In(SECTION)) {
+        const std::string place = "stratofire: " + settings.Place_Of(SECTION, name.c_str()) + ": ";
+        if (Folded_Config_Name(name) == "demo_after") {
+            const std::string value = settings.Get(SECTION, name.c_str());
+            if (!Seconds_From_Text(value, menu.demo_after_seconds))
+                messages << place << "demo_after = \"" << Shown_Text(value) << "\" in [menu] is not a whole number of seconds from 0 to "
+                         << MOST_DEMO_AFTER_SECONDS << "; the line is left out\n";
+        } else {
+            messages << place << "\"" << Shown_Text(name) << "\" in [menu] is not a menu setting (demo_after); the line is left out\n";
+        }
+    }
+    return menu;
+}
