@@ -16,7 +16,7 @@ bool InputActivityTYPE::Seen()
     for (StickDirectionEnum direction :
          {StickDirectionEnum::left, StickDirectionEnum::right, StickDirectionEnum::up, StickDirectionEnum::down})
         pushed = pushed || Joystick_Direction_Held(direction);
-    return moved || pushed || mouse_b != 0 || Joystick_Buttons_Held() != 0 || Input_Keypressed() || Any_Key_Held();
+    return moved || pushed || mouse_b != 0 || Joystick_Buttons_Held() != 0 || Any_Key_Held();
 }
 
 bool Any_Key_Held()

@@ -9,8 +9,9 @@ public:
     // Notes where the pointer is.
     InputActivityTYPE();
 
-    // A key, mouse button or pad button held, a key typed and not yet read, the stick or
-    // the direction pad pushed, or the pointer moved since the last call.
+    // A key, mouse button or pad button held, the stick or the direction pad pushed, or the
+    // pointer moved since the last call. (What is typed stays in the keyboard buffer of a
+    // screen that never reads it: the key held is what counts.)
     bool Seen();
 
 private:

@@ -47,9 +47,11 @@ public:
     void Frame_Wait(long long deadline)
     {
         End_If_Closed();
-        Input_Poll_Mouse();
-        Input_Poll_Keyboard();
-        if (Any_Key_Held() || myPresses.Any()) myStopped = true;
+        if (!myStopped) {
+            Input_Poll_Mouse();
+            Input_Poll_Keyboard();
+            myStopped = Any_Key_Held() || myPresses.Any();
+        }
         if (myPaced && !myStopped) {
             const long long frame_end = myFrameEnd + FRAME_TICKS;
             Sleep_Until_Machine_Ms(frame_end);
