@@ -22,7 +22,8 @@ std::string Settings_Lines(const SettingsPlacesTYPE& settings)
         text += "    " + Shown_Text(error ? path : shown.string()) +
                 (is_read ? " (read)\n" : Settings_File_There(path) ? " (there, not read)\n" : " (not there)\n");
     }
-    return text + "    ([display] mode = window|fullscreen, scale = N|fit; [keys], [joystick]; the command line wins)\n";
+    return text + "    ([display] mode = window|fullscreen, scale = N|fit; [keys], [joystick]; [menu] demo_after = seconds;\n"
+                  "     the command line wins)\n";
 }
 
 } // namespace
