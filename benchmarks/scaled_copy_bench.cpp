@@ -19,7 +19,7 @@ void Copy_Play_Frames(benchmark::State& state, int screen_width, int screen_heig
     BITMAP* plain_screen = screen;
     screen = create_bitmap_ex(32, screen_width, screen_height);
     BITMAP* picture = create_bitmap_ex(8, 640, 480);
-    if (!screen || !picture || !Display_Start_On_Screen(picture_width, picture_height)) {
+    if (!screen || !picture || !Display_Start_On_Screen(640, 480, picture_width, picture_height)) {
         state.SkipWithError("no memory for the screen");
         return;
     }

@@ -3,14 +3,15 @@
 #include "assets/bmp_check.h"
 #include "assets/sound_effects.h"
 #include "core/constants.h"
+#include "core/data_files.h"
 #include "core/screen_layout.h"
 #include "gameplay/globals.h"
-#include "platform/input/input_actions.h"
+#include "gameplay/input_actions.h"
 
 ButtonScreenTYPE::ButtonScreenTYPE(const char* images, int buttons, int picture_image, const char* title)
     : myHighlight(buttons)
 {
-    myBeep = Load_Sound("sound/menuitem.wav");
+    myBeep = Load_Sound(MENU_ITEM_SOUND);
     myImages.LoadImages(images);
     myTitle = Load_Checked_Bmp(title, MenuPal);
     myBuffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);

@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "core/constants.h"
+#include "core/data_files.h"
 #include "core/screen_layout.h"
 #include "frontend/button_screen.h"
+#include "frontend/pass_polls.h"
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
 #include "objects/plane.h"
-#include "platform/files/game_places.h"
 #include "platform/input/input_seam.h"
 #include "platform/process/close_button.h"
-#include "platform/replay/replay_places.h"
 #include "platform/screen/display.h"
+#include "replay/replay_places.h"
 #include "scores/score_list.h"
+#include "settings/game_places.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ static_assert(std::size(HIGH_SCORE_BUTTON_AREAS) == LEAVE_BUTTON, "every button 
 constexpr int ROWS_LEFT = 300;
 constexpr int ROWS_TOP = 170;
 constexpr int ROWS_BOTTOM = 150 + 20 * NUM_HIGH_SCORES + 7;
+// Under the table, beside the ranks: the line that says the game's replay was lost.
+constexpr int REPLAY_NOTE_Y = ROWS_BOTTOM + 23;
 
 int High_Score_Button_At(int x, int y)
 {
@@ -46,32 +50,33 @@ bool Save_Scores(const ScoreListTYPE& score_list, BITMAP* draw_buffer)
 
 // The game just played is kept as the replay of its new entry, which stands above every
 // entry of a lower or equal score; the replays of the entries below follow the table.
-void Keep_Entry_Replay(const ScoreListTYPE& score_list, const apstring& name, int score)
+// False when it could not be kept.
+bool Keep_Entry_Replay(const ScoreListTYPE& score_list, const apstring& name, int score)
 {
     int rank = 1;
     while (rank < NUM_HIGH_SCORES && score_list.GetEntry(rank - 1).score > score) ++rank;
     std::vector<std::string> names;
     for (int i = 0; i < NUM_HIGH_SCORES; ++i) names.push_back(score_list.GetEntry(i).name.c_str());
-    Keep_Recorded_Replay(rank, name.c_str(), names);
+    return Keep_Recorded_Replay(rank, name.c_str(), names);
 }
 
-} // namespace
-
-void Display_High_Scores()
+// The screen, with a line under the table when the entry just made lost its replay.
+void Show_High_Scores(bool replay_lost)
 {
     Input_Clear_Keybuf();
     set_palette(MenuPal);
     bool changed = false;
     ScoreListTYPE score_list;
     score_list.ReadFromFile(Scores_File().c_str());
-    ButtonScreenTYPE scores_screen("images/hsimages.dat", LEAVE_BUTTON, PICTURE_IMAGE, "images/hstitle.bmp");
+    ButtonScreenTYPE scores_screen(HIGH_SCORE_IMAGES.name, LEAVE_BUTTON, PICTURE_IMAGE, HIGH_SCORE_TITLE_PICTURE);
     BITMAP* score_menu_buffer = scores_screen.Buffer();
 
     bool leaving = false;
     while (!leaving) {
-        Input_Poll_Mouse();
-        Input_Poll_Keyboard();
+        Poll_Pointer();
+        Poll_Keys();
         score_list.DisplayList(score_menu_buffer);
+        if (replay_lost) textout_ex(score_menu_buffer, font, "Replay not saved!", ROWS_LEFT, REPLAY_NOTE_Y, 15, 0);
         scores_screen.Show();
 
         bool ready = scores_screen.Ready();
@@ -104,6 +109,13 @@ void Display_High_Scores()
     scores_screen.Leave();
 }
 
+} // namespace
+
+void Display_High_Scores()
+{
+    Show_High_Scores(false);
+}
+
 void Get_High_Score()
 {
     Clear_Picture();
@@ -113,17 +125,18 @@ void Get_High_Score()
     const int score = plane_object.GetScore();
     if (score < score_list.Lowest_Score()) return;
 
+    bool replay_lost = false;
     {
         // Closing the window while the name is typed keeps the score, under the name so far.
         const EntryFinishedBeforeCloseTYPE keep_the_score;
-        apstring name = GetText(buffer, "High Score!", "Enter name: ", 220, 190, 10);
+        apstring name = GetText(buffer, "High Score!", "Enter name: ", 220, 190, 10, true);
         if (name.length() == 0) name = "anonymous";
         score_list.InsertNewEntry(name, score);
         const bool saved =
             Close_Requested() ? score_list.WriteToFile(Scores_File().c_str()) : Save_Scores(score_list, buffer);
-        if (saved) Keep_Entry_Replay(score_list, name, score);
+        replay_lost = saved && !Keep_Entry_Replay(score_list, name, score);
     }
 
     set_palette(MenuPal);
-    Display_High_Scores();
+    Show_High_Scores(replay_lost);
 }

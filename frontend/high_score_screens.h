@@ -7,13 +7,10 @@
 void Display_High_Scores();
 
 // After a finished game: if the plane's score reaches the table, asks for a name, stores
-// the entry in "scores.dat" and shows the high-score screen. Otherwise returns at once
-// with the screen cleared.
+// the entry in "scores.dat", keeps the game's replay as the entry's and shows the
+// high-score screen (with a line under the table when that replay could not be kept).
+// Otherwise returns at once with the screen cleared.
 void Get_High_Score();
 
-// "images/hsimages.dat": the button column with no button lit, then with each of the two
-// lit, then the side picture.
-constexpr int HIGH_SCORE_PICTURE_IMAGE = 3;
-constexpr int HIGH_SCORE_IMAGES_NEEDED = HIGH_SCORE_PICTURE_IMAGE + 1;
 
 #endif

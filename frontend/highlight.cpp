@@ -7,11 +7,13 @@ void HighlightTYPE::Update(int pointer_item, int pointer_x, int pointer_y, int s
     myPointerX = pointer_x;
     myPointerY = pointer_y;
     myPointerItem = pointer_item;
+    if (pointer_item != 0) myStartItem = 0;
     if (pointer_moved) myKeyed = false;
     if (step == 0 || myItems <= 0) return;
     // One item on or back, round at either end; from nothing lit, on reaches the first
     // item and back the last.
     myItem = Lit() + (step > 0 ? 1 : -1);
+    myStartItem = 0;
     if (myItem < 1) myItem = myItems;
     else if (myItem > myItems) myItem = 1;
     myKeyed = true;

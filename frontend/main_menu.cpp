@@ -5,18 +5,20 @@
 
 #include "assets/sound_effects.h"
 #include "core/constants.h"
+#include "core/data_files.h"
 #include "core/screen_layout.h"
 #include "frontend/high_score_screens.h"
 #include "frontend/highlight.h"
 #include "frontend/menu_steps.h"
 #include "frontend/options_screen.h"
+#include "frontend/pass_polls.h"
 #include "frontend/press_gate.h"
 #include "frontend/prompts.h"
 #include "frontend/screen_copy.h"
-#include "frontend/string_list.h"
 #include "gameplay/game_loop.h"
+#include "gameplay/game_start.h"
 #include "gameplay/globals.h"
-#include "platform/input/input_actions.h"
+#include "gameplay/input_actions.h"
 #include "platform/input/input_seam.h"
 #include "platform/screen/display.h"
 
@@ -66,7 +68,7 @@ void Set_Menu_Game(void (*run_game)())
 void Menu_Init(AnimationTYPE& menu_images)
 {
     clear(menu_buffer);
-    menu_images.LoadImages("images/menu.dat");
+    menu_images.LoadImages(MENU_IMAGES.name);
     set_palette(menu_images.GetPallete());
     get_palette(MenuPal);
     draw_sprite(menu_buffer, menu_images.GetImage(NO_ITEM), ITEM_IMAGE_X, ITEM_IMAGE_Y);
@@ -83,14 +85,15 @@ void Active_Menu()
 {
     AnimationTYPE menu_images;
     Menu_Init(menu_images);
-    SAMPLE* menu_bg = Load_Sound("sound/flight.wav");
+    SAMPLE* menu_bg = Load_Sound(MENU_LOOP_SOUND);
     Play_Menu_Sound(menu_bg, true);
-    SAMPLE* menu_beep = Load_Sound("sound/menuitem.wav");
+    SAMPLE* menu_beep = Load_Sound(MENU_ITEM_SOUND);
     bool entering_menu = true;
-    LoadStrings(level_names, "levels/level_names.dat");
+    Read_Level_List();
 
     PressGateTYPE gate;
     HighlightTYPE highlight(QUIT_ITEM);
+    highlight.Light_At_Start(PLAY_ITEM);  // the first Enter or pad button plays
     MenuStepsTYPE steps;
     ScreenCopyTYPE menu_screen;
     int drawn_item = NO_DRAWN_ITEM;
@@ -101,8 +104,8 @@ void Active_Menu()
     bool quitting = false;
     while (!quitting) {
         if (entering_menu) set_palette(black_palette);
-        Input_Poll_Mouse();
-        Input_Poll_Keyboard();
+        Poll_Pointer();
+        Poll_Keys();
         const int pointer_x = mouse_x, pointer_y = mouse_y;
         show_mouse(menu_buffer);
         if (surface_changed || pointer_x != copied_x || pointer_y != copied_y) {
@@ -152,7 +155,7 @@ void Active_Menu()
                     Release_Sound(menu_bg);  // stops the menu music for the game
                     Play_Game();
                     if (!GAME_STARTED) Get_High_Score();  // lost or won, not left with Esc
-                    menu_bg = Load_Sound("sound/flight.wav");
+                    menu_bg = Load_Sound(MENU_LOOP_SOUND);
                     Play_Menu_Sound(menu_bg, true);
                 } else if (item == OPTIONS_ITEM) {
                     Display_Options();

@@ -3,13 +3,6 @@
 
 #include "assets/animation.h"
 
-// "images/menu.dat": the picture for each item under the pointer (0 for none, then play,
-// options, high scores, quit), then the second picture and the briefing, drawn once beside it.
-constexpr int MENU_ITEM_PICTURES = 5;
-constexpr int MENU_SECOND_PICTURE = MENU_ITEM_PICTURES;
-constexpr int MENU_BRIEFING_PICTURE = MENU_SECOND_PICTURE + 1;
-constexpr int MENU_IMAGES_NEEDED = MENU_BRIEFING_PICTURE + 1;
-
 // The program's home screen and outer loop: play (or resume), options, high scores and
 // quit, worked with the mouse, the keys or a pad. Returns once the player has confirmed
 // quitting.

@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-#include "platform/input/input_actions.h"
+#include "gameplay/input_actions.h"
 #include "platform/input/input_seam.h"
 
 int MenuStepsTYPE::Step()

@@ -5,13 +5,15 @@
 
 #include "core/constants.h"
 #include "core/conversions.h"
+#include "core/data_files.h"
 #include "core/screen_layout.h"
 #include "frontend/button_screen.h"
+#include "frontend/pass_polls.h"
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
-#include "platform/files/game_places.h"
-#include "platform/files/options_file.h"
 #include "platform/input/input_seam.h"
+#include "settings/game_places.h"
+#include "settings/options_file.h"
 
 namespace {
 
@@ -47,13 +49,13 @@ void Display_Options()
 {
     Input_Clear_Keybuf();
     set_palette(MenuPal);
-    ButtonScreenTYPE options_screen("images/oimages.dat", LEAVE_BUTTON, PICTURE_IMAGE, "images/otitle.bmp");
+    ButtonScreenTYPE options_screen(OPTIONS_IMAGES.name, LEAVE_BUTTON, PICTURE_IMAGE, OPTIONS_TITLE_PICTURE);
     BITMAP* option_menu_buffer = options_screen.Buffer();
 
     bool leaving = false;
     while (!leaving) {
-        Input_Poll_Mouse();
-        Input_Poll_Keyboard();
+        Poll_Pointer();
+        Poll_Keys();
         textout_ex(option_menu_buffer, font, NumToString(sample_vol).c_str(), VALUE_X, SOUND_VALUE_Y, 15, 0);
         textout_ex(option_menu_buffer, font, NumToString(stream_vol).c_str(), VALUE_X, MUSIC_VALUE_Y, 15, 0);
         options_screen.Show();

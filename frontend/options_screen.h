@@ -6,9 +6,5 @@
 // is left. Returns when the player leaves, with the palette faded out.
 void Display_Options();
 
-// "images/oimages.dat": the button column with no button lit, then with each of the four
-// lit, then the side picture.
-constexpr int OPTIONS_PICTURE_IMAGE = 5;
-constexpr int OPTIONS_IMAGES_NEEDED = OPTIONS_PICTURE_IMAGE + 1;
 
 #endif

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/input/input_actions.h"
+#include "gameplay/input_actions.h"
 #include "platform/input/input_seam.h"
 
 bool PressGateTYPE::Ready()

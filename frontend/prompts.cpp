@@ -3,10 +3,14 @@
 #include "core/constants.h"
 #include "frontend/key_repeat.h"
 #include "frontend/menu_steps.h"
+#include "frontend/pass_polls.h"
 #include "frontend/press_gate.h"
 #include "frontend/screen_copy.h"
-#include "platform/input/input_actions.h"
+#include "frontend/text_entry.h"
+#include "gameplay/input_actions.h"
+#include "platform/input/fresh_presses.h"
 #include "platform/input/input_seam.h"
+#include "platform/input/joystick.h"
 #include "platform/process/close_button.h"
 #include "platform/process/front_end_clock.h"
 
@@ -57,6 +61,32 @@ void Frame_Word(BITMAP* draw_buffer, int left, int right, int top, int bottom)
     rect(draw_buffer, left - FRAME_MARGIN, top - FRAME_MARGIN, right + FRAME_MARGIN, bottom + FRAME_MARGIN, TEXT_COLOUR);
 }
 
+// The pad's letter at the cursor, dark on a light cell: the letter its button would save.
+void Draw_Pad_Letter(BITMAP* draw_buffer, char letter, int x, int y)
+{
+    const char text[2] = {letter, '\0'};
+    rectfill(draw_buffer, x, y, x + text_length(font, text) - 1, y + text_height(font) - 1, TEXT_COLOUR);
+    textout_ex(draw_buffer, font, text, x, y, 0, -1);
+}
+
+// Pushes of the stick or the direction pad, one each however long it is held; one still
+// held when the prompt opens (steering in play) is no push.
+class StickPushesTYPE
+{
+public:
+    bool Pushed(StickDirectionEnum direction)
+    {
+        bool& was_held = myHeld[static_cast<int>(direction)];
+        const bool held = Joystick_Direction_Held(direction);
+        const bool pushed = held && !was_held;
+        was_held = held;
+        return pushed;
+    }
+
+private:
+    bool myHeld[4] = {true, true, true, true};
+};
+
 bool Accepted_Character(int ch)
 {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
@@ -69,45 +99,55 @@ bool Left_Click_In(int left, int top, int right, int bottom)
 
 } // namespace
 
-apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length)
+apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length,
+                 bool pad_letters)
 {
-    apstring text;
-    int count = 0;
+    TextEntryTYPE entry(length, pad_letters && Joystick_In_Use());
     PressGateTYPE gate;
     KeyRepeatTYPE backspace;
+    StickPushesTYPE stick;
     ScreenCopyTYPE box_screen;
     const int text_x = xcoord + LABEL_X + text_length(font, query);
 
+    // Nothing typed before the prompt opened, or held since, reaches it.
     Input_Clear_Keybuf();
+    FreshPressesTYPE presses;
     for (;;) {
-        Input_Poll_Mouse();
+        Poll_Pointer();
         Draw_Box(draw_buffer, msg, xcoord, ycoord);
         textout_ex(draw_buffer, font, query, xcoord + LABEL_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
-        textout_ex(draw_buffer, font, text.c_str(), text_x, ycoord + LINE_Y, TEXT_COLOUR, 0);
+        textout_ex(draw_buffer, font, entry.Typed().c_str(), text_x, ycoord + LINE_Y, TEXT_COLOUR, 0);
+        if (entry.Pad_Letter())
+            Draw_Pad_Letter(draw_buffer, entry.Pad_Letter(), text_x + text_length(font, entry.Typed().c_str()),
+                            ycoord + LINE_Y);
         Show_Buffer(draw_buffer, box_screen);
 
-        Input_Poll_Keyboard();
-        // The pad's choose button ends it as Enter does (its keys may be letters being typed).
-        // The close button ends an entry it may not cut off (see Get_High_Score) as Enter would.
-        if ((gate.Ready() && (Input_Key(KEY_ENTER) || Input_Action_Button_Held(ActionEnum::choose))) ||
-            Close_Requested()) {
+        Poll_Keys();
+        // Enter takes what was typed; the pad's choose button all that is shown, its letter
+        // at the cursor too. The close button ends an entry it may not cut off (see
+        // Get_High_Score) with what is shown.
+        const bool ready = gate.Ready();
+        if ((ready && Input_Key(KEY_ENTER)) || Close_Requested()) {
             Erase_Box(draw_buffer, xcoord, ycoord);
-            return text;
+            return Close_Requested() ? entry.Shown() : entry.Typed();
+        }
+        if (ready && Input_Action_Button_Held(ActionEnum::choose)) {
+            Erase_Box(draw_buffer, xcoord, ycoord);
+            return entry.Shown();
         }
         // One character per press of Backspace, then the keyboard's repeat while it stays down.
         const bool backspace_held = Input_Key(KEY_BACKSPACE);
         const bool backspace_acts = backspace.Acts(backspace_held, Front_End_Clock_Ms());
         if (backspace_held) {
-            if (backspace_acts && count > 0) {
-                --count;
-                text = text.substr(0, count);
-            }
-        } else if (Input_Keypressed()) {
-            int ch = Input_Readkey() & 0xff;
-            if (Accepted_Character(ch) && count < length) {
-                text += static_cast<char>(ch);
-                ++count;
-            }
+            if (backspace_acts) entry.Erase();
+        } else if (const int key = presses.Next_Key()) {
+            if (Accepted_Character(key & 0xff)) entry.Type(static_cast<char>(key & 0xff));
+        }
+        if (pad_letters) {
+            if (stick.Pushed(StickDirectionEnum::up)) entry.Step(1);
+            if (stick.Pushed(StickDirectionEnum::down)) entry.Step(-1);
+            if (stick.Pushed(StickDirectionEnum::right)) entry.Next();
+            if (stick.Pushed(StickDirectionEnum::left)) entry.Back();
         }
         Input_Clear_Keybuf();
         Yield_Pass();
@@ -144,9 +184,10 @@ bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
     ScreenCopyTYPE box_screen;
     bool yes_lit = true;  // choose at once says yes, as Enter always has
     for (;;) {
-        Input_Poll_Mouse();
-        Input_Poll_Keyboard();
-        if (steps.Step() != 0) yes_lit = !yes_lit;
+        Poll_Pointer();
+        Poll_Keys();
+        // Back (Left, Up) lights Yes, on (Right, Down, Tab) No: each key goes one way.
+        if (const int step = steps.Step()) yes_lit = step < 0;
         Draw_Box(draw_buffer, query, xcoord, ycoord);
         textout_ex(draw_buffer, font, "Yes", xcoord + YES_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         textout_ex(draw_buffer, font, "No", xcoord + NO_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
@@ -180,8 +221,8 @@ void Notice(BITMAP* draw_buffer, const char* msg, int xcoord, int ycoord)
     PressGateTYPE gate;
     ScreenCopyTYPE box_screen;
     for (;;) {
-        Input_Poll_Mouse();
-        Input_Poll_Keyboard();
+        Poll_Pointer();
+        Poll_Keys();
         Draw_Box(draw_buffer, msg, xcoord, ycoord);
         textout_ex(draw_buffer, font, "OK", xcoord + OK_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         Show_Buffer(draw_buffer, box_screen);

@@ -11,9 +11,13 @@
 #include "additional/apstring.h"
 
 // Asks for up to `length` letters (A-Z, a-z) and digits; Backspace deletes one per press
-// and repeats while held, Enter (or the pad's choose button) ends.
+// and repeats while held, Enter (or the pad's choose button) ends. Nothing typed or held
+// before the box opened reaches it. With `pad_letters` and a pad in use, the pad can pick
+// the letters too (frontend/text_entry.h): its letter at the cursor shows in a light cell,
+// and choose takes it with the rest, where Enter takes only what was typed.
 // The result may be empty. The prompt cannot be cancelled.
-apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length);
+apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length,
+                 bool pad_letters = false);
 
 // 10 to the power num; 1 for num of 0 or less.
 int pow10(int num);
@@ -23,8 +27,8 @@ int pow10(int num);
 int GetNum(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length);
 
 // Asks a yes/no question: a click on "Yes" is true, on "No" false. The keys and the pad
-// answer too: Left and Right (or the stick) move a frame between the two, starting on
-// "Yes"; choose (Enter) gives the framed answer, back (Esc) is no.
+// answer too: a frame starts on "Yes", Left (or the stick) puts it there and Right on
+// "No"; choose (Enter) gives the framed answer, back (Esc) is no.
 bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord);
 
 // Tells the player something went wrong and waits until Enter, Esc, choose, back or a

@@ -11,12 +11,12 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/files/config_lines.h"
-#include "platform/files/settings.h"
-#include "platform/files/settings_sections.h"
-#include "platform/input/input_bindings.h"
 #include "platform/input/key_names.h"
 #include "platform/process/shown_text.h"
-#include "platform/screen/display_settings.h"
+#include "settings/display_settings.h"
+#include "settings/input_bindings.h"
+#include "settings/settings.h"
+#include "settings/settings_sections.h"
 #include "tests/support/library_config.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/files/options_file.h"
+#include "settings/options_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

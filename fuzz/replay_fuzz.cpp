@@ -1,8 +1,12 @@
-// Replay files as --replay reads them. Whatever the bytes, the reader refuses them or
-// takes them whole: a file it takes is written back byte for byte, its random state can
-// be given to the library, and its moves play back to their end without reading past it.
-// Each input is read three ways: as it is; sealed with the checksum of its bytes, so that
-// what lies behind the checksum is reached; and as the moves alone.
+// Replay files as --replay and --replays read them. Whatever the bytes, the reader refuses
+// them or takes them whole: a file it takes is written back byte for byte, its random state
+// can be given to the library, and its moves play back to their end without reading past
+// it; the list of kept replays, which reads no moves, refuses what the reader refuses for
+// the same reason and takes the same header and footer. Each input is read three ways: as
+// it is; sealed with the checksum of its bytes, so that what lies behind the checksum is
+// reached; and as the moves alone. The work follows the bytes: the seed
+// "frames_claiming_a_million_reads" (a real game and 2,000 frames of five bytes, each
+// claiming 2^20 reads of one tick) once took minutes, far past the run's timeout.
 
 #include <algorithm>
 #include <cstdint>
@@ -10,11 +14,11 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/replay/fnv_hash.h"
-#include "platform/replay/random_state.h"
-#include "platform/replay/replay_format.h"
-#include "platform/replay/replay_moves.h"
-#include "platform/replay/replay_player.h"
+#include "platform/process/random_state.h"
+#include "replay/fnv_hash.h"
+#include "replay/replay_format.h"
+#include "replay/replay_moves.h"
+#include "replay/replay_player.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -26,13 +30,19 @@ namespace {
 
 void Read_As_A_File(const std::string& bytes)
 {
-    ReplayTYPE replay;
+    ReplayTYPE replay, listed;
     const ReplayDecodeTYPE decoded = Decode_Replay(bytes, replay);
+    const ReplayDecodeTYPE summary = Decode_Replay_Summary(bytes, listed);
+    if (summary.refusal != ReplayRefusalEnum::none)
+        FUZZ_CHECK(decoded.refusal == summary.refusal && decoded.problem == summary.problem);
     if (decoded.refusal != ReplayRefusalEnum::none) {
         FUZZ_CHECK(decoded.refusal != ReplayRefusalEnum::damaged || !decoded.problem.empty());
         return;
     }
     FUZZ_CHECK(Encode_Replay(replay) == bytes);
+    FUZZ_CHECK(summary.refusal == ReplayRefusalEnum::none && listed.moves.empty());
+    listed.moves = replay.moves;
+    FUZZ_CHECK(Encode_Replay(listed) == bytes);
     FUZZ_CHECK(Replay_Text_Fits(replay.header.name) && Replay_Text_Fits(replay.header.game_version));
 
     Give_Random_State(replay.header.random_state);

@@ -11,40 +11,12 @@
 #include "assets/animation.h"
 #include "assets/bmp_check.h"
 #include "core/constants.h"
-#include "frontend/high_score_screens.h"
-#include "frontend/main_menu.h"
-#include "frontend/options_screen.h"
+#include "core/data_files.h"
 #include "frontend/string_list.h"
-#include "objects/bullets.h"
-#include "objects/enemy_squadron.h"
-#include "objects/plane.h"
 #include "platform/files/regular_file.h"
 #include "platform/process/shown_text.h"
 
 namespace {
-
-const char* const DATA_FOLDERS[] = {"images", "sound", "levels"};
-
-// Every image list, with the number of images the code that indexes its bank needs.
-struct ImageList
-{
-    const char* name;
-    int needed;
-    const char* why;
-};
-
-const ImageList IMAGE_LISTS[] = {
-    {"images/menu.dat", MENU_IMAGES_NEEDED, "a picture per menu item, the second picture and the briefing"},
-    {"images/oimages.dat", OPTIONS_IMAGES_NEEDED, "the button pictures and the side picture"},
-    {"images/hsimages.dat", HIGH_SCORE_IMAGES_NEEDED, "the button pictures and the side picture"},
-    {"images/plane.dat", PLANE_IMAGES_NEEDED, "the plane"},
-    {"images/bullets.dat", SHOT_IMAGES_NEEDED, "one shot per weapon"},
-    {"images/explode.dat", EXPLOSION_IMAGES_NEEDED, "one per stage of an explosion"},
-    {"images/enemy.dat", ENEMY_IMAGES_NEEDED, "one per enemy type"},
-    {"images/enemy_bullets.dat", SHOT_IMAGES_NEEDED, "one shot per weapon"},
-};
-
-const char* const LEVEL_LIST = "levels/level_names.dat";
 
 // List files are a few lines; anything bigger is not one the game wrote.
 const std::size_t MAX_LIST_BYTES = 1 << 20;
@@ -135,14 +107,14 @@ bool Line_Holds_More_Than_One_Word(const ListFile& list, int line)
     return words > 1;
 }
 
-void Check_Image_List(const ImageList& wanted, std::string& problems)
+void Check_Image_List(const ImageListFileTYPE& wanted, std::string& problems)
 {
     const std::string name = wanted.name;
     ListFile list;
     if (!Read_List(name, list, problems)) return;
-    if (list.count < wanted.needed)
+    if (list.count < wanted.images_needed)
         problems += "  " + Quoted(name) + " lists " + Plural(list.count, "image") + "; the game needs " +
-                    std::to_string(wanted.needed) + " (" + wanted.why + ")\n";
+                    std::to_string(wanted.images_needed) + " (" + wanted.holds + ")\n";
 
     // The image loader ends the game on an image it cannot load: check them all now,
     // with the loader's own tests of the names and of each file's header.
@@ -252,7 +224,7 @@ std::string Check_Game_Data()
         if (std::string(folder) == "levels") levels = false;
     }
     if (images)
-        for (const ImageList& list : IMAGE_LISTS) Check_Image_List(list, problems);
+        for (const ImageListFileTYPE* list : IMAGE_LISTS) Check_Image_List(*list, problems);
     if (levels) Check_Level_List(problems);
     if (problems.empty()) return problems;
 

@@ -1,34 +1,38 @@
 #include "gameplay/game_loop.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <vector>
 
 #include "assets/sound_effects.h"
 #include "core/conversions.h"
+#include "core/data_files.h"
 #include "gameplay/game_sounds.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
 #include "gameplay/info_bar.h"
+#include "gameplay/input_actions.h"
+#include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
+#include "objects/collision_resolution.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/input/input_actions.h"
+#include "platform/input/fresh_presses.h"
 #include "platform/input/input_seam.h"
-#include "platform/input/joystick.h"
-#include "platform/replay/replay_places.h"
-#include "platform/replay/replay_seam.h"
+#include "platform/process/close_button.h"
 #include "platform/screen/display.h"
+#include "replay/replay_places.h"
+#include "replay/replay_seam.h"
 
 namespace {
 
 const int ATTACKER_GROUP_PAUSE = 1999;  // ticks: a new group starts only after more than this
 const int ATTACKER_PAUSE = 100;         // ticks: attackers of a group leave more than this apart
 const int MAX_ATTACKERS_BEFORE_RELEASE = 4;
+const int RELEASE_TICK_READS = 5;  // the most reads of the tick counter Release_Attackers makes
+const int GAME_OVER_HOLD_FRAMES = 94;   // 1.5 s of 16 ms frames
 
 bool Ticks_Passed_Exceed(int since, int ticks)
 {
@@ -38,10 +42,7 @@ bool Ticks_Passed_Exceed(int since, int ticks)
 void Load_Next_Level()
 {
     level_index += 1;
-    delete enemies;
-    enemies = new EnemyTYPE;
-    enemies->LoadEnemies(level_names[level_index].c_str(), "images/enemy.dat", "images/enemy_bullets.dat",
-                         "images/explode.dat");
+    Load_Level_Squadron(level_index);
 }
 
 void Draw_Level_Banner()
@@ -68,6 +69,17 @@ void Release_Attackers(GameLoopTYPE& loop)
     }
 }
 
+// The frame's actions, read once from the keys and the pad through the bindings, then
+// recorded, or taken from the replay played back instead.
+FrameActionsTYPE Read_Frame_Actions(const FrameActionsTYPE& before)
+{
+    End_If_Closed();
+    Input_Poll_Keyboard();
+    const FrameActionsTYPE actions = before.Next(Replay_Frame_Actions(Input_Actions_Held()));
+    Keep_Frame_Actions(actions);
+    return actions;
+}
+
 // The weapon the next shot takes, and the sound that goes with it.
 void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
 {
@@ -79,28 +91,12 @@ void Choose_Weapon(GameLoopTYPE& loop, WeaponEnum weapon)
 
 void Wait_For_Key()
 {
-    std::vector<int> held_from_play;
-    for (int scancode = 1; scancode < KEY_MAX; ++scancode)
-        if (Input_Key(scancode)) held_from_play.push_back(scancode);
-    std::uint32_t buttons_from_play = Joystick_Buttons_Held();
-    // The buffer is read before a key let go leaves the list: the repeats it left there
-    // while it was held are no press either.
-    auto key_pressed = [&] {
-        while (Input_Keypressed()) {
-            const int scancode = Input_Readkey() >> 8;
-            if (std::find(held_from_play.begin(), held_from_play.end(), scancode) == held_from_play.end()) return true;
-        }
-        held_from_play.erase(std::remove_if(held_from_play.begin(), held_from_play.end(),
-                                            [](int scancode) { return !Input_Key(scancode); }),
-                             held_from_play.end());
-        const std::uint32_t buttons = Joystick_Buttons_Held();
-        buttons_from_play &= buttons;
-        return (buttons & ~buttons_from_play) != 0;
-    };
+    FreshPressesTYPE presses;
     for (;;) {
-        if (key_pressed()) return;
+        if (presses.Any()) return;
+        End_If_Closed();
         Input_Poll_Keyboard();
-        if (key_pressed()) return;
+        if (presses.Any()) return;
         timespec pause = {0, 10 * 1000L * 1000L};
         nanosleep(&pause, nullptr);
     }
@@ -108,15 +104,26 @@ void Wait_For_Key()
 
 namespace {
 
-void Show_Game_Over()
+// The message stands over the last frame of play, the bar's lives brought to 0, for at
+// least 1.5 s: the keys of play, pressed as the last life goes, cannot end it unseen. Only a
+// press made after that ends it. A replay shows its own ending and waits for nobody.
+void Show_Game_Over(int lives_shown)
 {
     Input_Clear_Keybuf();
     GAME_STARTED = false;
-    SAMPLE* game_over = Load_Sound("sound/gameover.wav");
+    SAMPLE* game_over = Load_Sound(GAME_OVER_SOUND);
     Play_Game_Sound(game_over);
+    Show_Final_Lives(lives_shown);
     Show_Text_Centre("Game Over", 320, 240, 15, 0);
-    Input_Clear_Keybuf();
-    if (!Replay_Playing()) Wait_For_Key();  // a replay shows its own ending
+    if (!Replay_Playing()) {
+        int startTimer = timer.load();
+        for (int frame = 0; frame < GAME_OVER_HOLD_FRAMES; ++frame) {
+            End_If_Closed();
+            Wait_For_Frame(startTimer);
+        }
+        Input_Clear_Keybuf();
+        Wait_For_Key();
+    }
     Release_Sound(game_over);
 }
 
@@ -137,27 +144,33 @@ GameLoopTYPE::GameLoopTYPE()
 {
 }
 
+std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies)
+{
+    // Every enemy of the level may be attacking at once.
+    return static_cast<std::uint32_t>(RELEASE_TICK_READS + FIRE_TICK_READS) +
+           static_cast<std::uint32_t>(ATTACKER_TICK_READS) * static_cast<std::uint32_t>(enemies);
+}
+
 void Game_Loop_Enter(GameLoopTYPE& loop)
 {
-    loop.bullet_strike = Load_Sound("sound/bullethit.wav");
-    loop.enemy_explode = Load_Sound("sound/enemydie.wav");
-    loop.die_sound = Load_Sound("sound/die.wav");
-    loop.shoot_sounds[laser] = Load_Sound("sound/laser.wav");
-    loop.shoot_sounds[minigun] = Load_Sound("sound/minigun.wav");
-    loop.shoot_sounds[plasma] = Load_Sound("sound/plasma.wav");
-    loop.shoot_sounds[torpedo] = Load_Sound("sound/torpedo.wav");
+    loop.bullet_strike = Load_Sound(BULLET_HIT_SOUND);
+    loop.enemy_explode = Load_Sound(ENEMY_DIES_SOUND);
+    loop.die_sound = Load_Sound(PLANE_DIES_SOUND);
+    for (int weapon = 0; weapon < NUM_WEAPONS; ++weapon) loop.shoot_sounds[weapon] = Load_Sound(SHOT_SOUNDS[weapon]);
 
     if (GAME_STARTED) set_palette(GamePal);
     else Game_Init();
     loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
-    Input_Play_Begins();
+    loop.actions = FrameActionsTYPE(Replay_Play_Begins(Last_Frame_Actions().Mask()));
+    Keep_Frame_Actions(loop.actions);
 }
 
 FrameOutcome Game_Frame(GameLoopTYPE& loop)
 {
     loop.startTimer = timer.load();
     clear(buffer);
-    Input_Poll_Actions();
+    loop.actions = Read_Frame_Actions(loop.actions);
+    const FrameActionsTYPE& actions = loop.actions;
 
     if (enemies->GetNumEnemiesLeft() != 0) {
         Release_Attackers(loop);
@@ -172,6 +185,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
         Draw_Level_Banner();
     }
 
+    const int lives_shown = plane_object.GetNumLives();
     if (plane_object.GetHealth() <= 0) {
         plane_object.SetDead(true);
         Play_Game_Sound(loop.die_sound);
@@ -180,19 +194,19 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     }
 
     if (plane_object.GetNumLives() <= 0) {
-        Show_Game_Over();
+        Show_Game_Over(lives_shown);
         return FrameOutcome::lost;
     }
 
-    if (Input_Action_Held(ActionEnum::menu)) return FrameOutcome::left;
+    if (actions.Held(ActionEnum::menu)) return FrameOutcome::left;
 
-    const bool left = Input_Action_Held(ActionEnum::left);
-    const bool right = Input_Action_Held(ActionEnum::right);
+    const bool left = actions.Held(ActionEnum::left);
+    const bool right = actions.Held(ActionEnum::right);
     if (left == right) plane_object.Normalize();
 
     // A gamepad steps through the weapons in their order, stopping at either end; a
     // weapon key held in the same frame has the last word.
-    const int step = Input_Action_Pressed(ActionEnum::next_weapon) - Input_Action_Pressed(ActionEnum::previous_weapon);
+    const int step = actions.Pressed(ActionEnum::next_weapon) - actions.Pressed(ActionEnum::previous_weapon);
     const int stepped = plane_object.GetWeapon() + step;
     if (step != 0 && stepped >= laser && stepped <= torpedo) Choose_Weapon(loop, IntToWeapon(stepped));
 
@@ -200,14 +214,14 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
                                                         ActionEnum::torpedo};
     static const WeaponEnum weapons[NUM_WEAPONS] = {laser, minigun, plasma, torpedo};
     for (int i = 0; i < NUM_WEAPONS; ++i)
-        if (Input_Action_Held(weapon_keys[i])) Choose_Weapon(loop, weapons[i]);
+        if (actions.Held(weapon_keys[i])) Choose_Weapon(loop, weapons[i]);
 
     if (!plane_object.GetDead()) {
-        if (Input_Action_Held(ActionEnum::up)) plane_object.MoveUp();
-        if (Input_Action_Held(ActionEnum::down)) plane_object.MoveDown();
+        if (actions.Held(ActionEnum::up)) plane_object.MoveUp();
+        if (actions.Held(ActionEnum::down)) plane_object.MoveDown();
         if (left && !right) plane_object.MoveLeft();
         if (right && !left) plane_object.MoveRight();
-        if (Input_Action_Held(ActionEnum::fire) && plane_object.Fire()) {
+        if (actions.Held(ActionEnum::fire) && plane_object.Fire()) {
             // The plane comes back from an explosion with the laser; the sound follows it.
             loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
             Play_Game_Sound(loop.fire_sound);
@@ -223,6 +237,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     loop.myHitFlash.Draw(buffer, plane_object);
     Display_Info_Bar();
     enemies->Display(buffer);
+    Draw_Play_Overlay(buffer);
 
     Show_Picture(buffer);
     Release_Heard_Count_Down_Sounds();
@@ -232,7 +247,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
 
 void Game_Loop_Leave(GameLoopTYPE& loop)
 {
-    Input_Play_Ends();
+    Replay_Play_Ends();
     if (!GAME_STARTED) End_Game_Recording();
     stream_stop();
     Release_Sound(loop.bullet_strike);

@@ -3,8 +3,11 @@
 
 #include <allegro.h>
 
+#include <cstdint>
+
 #include "additional/apvector.h"
 #include "core/constants.h"
+#include "gameplay/frame_actions.h"
 #include "objects/plane_hit_flash.h"
 
 // One stretch of play from the menu: a new game with its count-down when none is in
@@ -30,13 +33,14 @@ struct GameLoopTYPE
     apvector<SAMPLE*> shoot_sounds;  // indexed by WeaponEnum
     SAMPLE* fire_sound;              // the sound of the plane's weapon
     PlaneHitFlashTYPE myHitFlash;    // drawn over the plane after a hit
+    FrameActionsTYPE actions;        // what the player asks for in this frame
 };
 
 enum class FrameOutcome
 {
     play_on,   // the next frame follows
     left,      // Esc: the game can be resumed
-    lost,      // the last life is gone; "Game Over" was shown and a key pressed
+    lost,      // the last life is gone; "Game Over" was shown, held, and ended by a press
     won        // the last level's squadron is destroyed
 };
 
@@ -47,10 +51,14 @@ void Game_Loop_Enter(GameLoopTYPE& loop);
 FrameOutcome Game_Frame(GameLoopTYPE& loop);
 void Game_Loop_Leave(GameLoopTYPE& loop);
 
-// Waits for a key or a pad button pressed to end the wait, without spinning a core; polling
-// lets a test's input script type it. A key still held from play (fire on Space, an arrow)
-// repeats into the keyboard buffer while it stays down: its repeats are no press, also once
-// it is let go. Nor is a pad button held from play.
+// The most reads of the tick counter the rules make in one frame of play, on a level of
+// `enemies` enemies: what a replay's frame may hold.
+std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies);
+
+// Waits for a key, a mouse button or a pad button pressed after the wait began, without
+// spinning a core; polling lets a test's input script type it. One held from before (fire
+// on Space, an arrow, a pad button) is no press until let go, nor are the repeats a held key
+// left in the keyboard buffer.
 void Wait_For_Key();
 
 // Ends the replay of the game being recorded with its score, level and lives: lost or

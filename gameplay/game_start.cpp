@@ -7,15 +7,18 @@
 #include <allegro.h>
 
 #include "assets/sound_effects.h"
+#include "core/data_files.h"
+#include "frontend/string_list.h"
 #include "gameplay/game_sounds.h"
 #include "gameplay/globals.h"
+#include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
 #include "music/music_stream.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/replay/replay_seam.h"
 #include "platform/screen/display.h"
+#include "replay/replay_seam.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ struct CountDownSound
     std::uint32_t length_ticks = 0;
 };
 
-const int NUM_COUNT_DOWN_SOUNDS = 4;
+const int NUM_COUNT_DOWN_SOUNDS = COUNT_DOWN_WORDS;
 CountDownSound count_down_sounds[NUM_COUNT_DOWN_SOUNDS];
 
 // The sound driver plays from buffers of its own, so a sample is heard a little after
@@ -96,26 +99,40 @@ int Count_Down_Sounds_Held()
     return held;
 }
 
+void Read_Level_List()
+{
+    LoadStrings(level_names, LEVEL_LIST);
+}
+
+std::vector<std::string> Played_Level_Files()
+{
+    std::vector<std::string> level_files;
+    for (int i = 0; i < NUM_LEVELS && i < level_names.length(); ++i) level_files.push_back(level_names[i].c_str());
+    return level_files;
+}
+
+void Load_Level_Squadron(int index)
+{
+    delete enemies;
+    enemies = new EnemyTYPE;
+    enemies->LoadEnemies(level_names[index].c_str(), ENEMY_IMAGES.name, ENEMY_SHOT_IMAGES.name, EXPLOSION_IMAGES.name);
+}
+
 void Game_Init()
 {
     GAME_STARTED = true;
     level_index = 0;
-    std::vector<std::string> level_files;
-    for (int i = 0; i < NUM_LEVELS && i < level_names.length(); ++i) level_files.push_back(level_names[i].c_str());
-    Replay_New_Game(level_files);
+    Replay_New_Game(Played_Level_Files());
     Init_Stars();
     Init_Plane();
-    delete enemies;
-    enemies = new EnemyTYPE;
-    enemies->LoadEnemies(level_names[0].c_str(), "images/enemy.dat", "images/enemy_bullets.dat",
-                         "images/explode.dat");
+    Load_Level_Squadron(0);
     Begin_Game();
 }
 
 void Init_Plane()
 {
-    plane_images.LoadImages("images/plane.dat");
-    plane_object.LoadPlane("images/plane.dat", "images/bullets.dat", "images/explode.dat");
+    plane_images.LoadImages(PLANE_IMAGES.name);
+    plane_object.LoadPlane(PLANE_IMAGES.name, SHOT_IMAGES.name, EXPLOSION_IMAGES.name);
     set_palette(plane_images.GetPallete());
     get_palette(GamePal);
     plane_object.Game_Defaults();
@@ -124,15 +141,13 @@ void Init_Plane()
 void Begin_Game()
 {
     install_stream();
-    stream_select_mfx("sound/quellon.wfx");
+    stream_select_mfx(MUSIC_FILE);
     Start_Game_Timers();
 
     // Index order go, one, two, three: the count-down plays them from the top.
-    static const char* const begin_sound_files[NUM_COUNT_DOWN_SOUNDS] = {
-        "sound/go.wav", "sound/one.wav", "sound/two.wav", "sound/three.wav"};
     Release_Count_Down_Sounds();
     int sound_counter = 3;
-    for (int i = 0; i < NUM_COUNT_DOWN_SOUNDS; ++i) count_down_sounds[i].sample = Load_Sound(begin_sound_files[i]);
+    for (int i = 0; i < NUM_COUNT_DOWN_SOUNDS; ++i) count_down_sounds[i].sample = Load_Sound(COUNT_DOWN_SOUNDS[i]);
 
     int startTimer = 0;
     int intro_counter = BEGIN_GAME_PAUSE;
@@ -147,6 +162,7 @@ void Begin_Game()
         Move_Stars();
         plane_object.Display(buffer);
         textout_ex(buffer, font, "Level 1", 300, 250, 15, 0);
+        Draw_Play_Overlay(buffer);
         Show_Picture(buffer);
         Release_Heard_Count_Down_Sounds();
         Wait_For_Frame(startTimer);

@@ -2,6 +2,15 @@
 #define STRATOFIRE_GAMEPLAY_GAME_START_H
 
 #include <functional>
+#include <string>
+#include <vector>
+
+// The level list read into level_names.
+void Read_Level_List();
+// The level files a game plays, in play order: the first NUM_LEVELS of level_names.
+std::vector<std::string> Played_Level_Files();
+// The squadron of entry `index` of level_names, in place of the one before.
+void Load_Level_Squadron(int index);
 
 // A new game: flag and level reset, stars placed, plane loaded and reset, the first
 // level's squadron loaded, then the music, the tick and the count-down.

@@ -12,7 +12,7 @@
 #include "additional/apstring.h"
 #include "additional/apvector.h"
 #include "core/constants.h"
-#include "platform/replay/replay_seam.h"
+#include "replay/replay_seam.h"
 
 class AnimationTYPE;
 class PlaneTYPE;
@@ -54,7 +54,7 @@ extern bool GAME_STARTED;     // a game is in progress and can be resumed
 extern int sample_vol;        // sound effects during play, 0 to 255
 extern int stream_vol;        // background music, 0 to 255
 
-extern AnimationTYPE plane_images;  // "images/plane.dat": the game palette comes from it
+extern AnimationTYPE plane_images;  // PLANE_IMAGES (core/data_files.h): the game palette comes from it
 extern PlaneTYPE plane_object;      // the one plane of the whole run
 extern EnemyTYPE* enemies;          // the current level's squadron, or null
 

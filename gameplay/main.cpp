@@ -7,14 +7,16 @@
 #include "gameplay/data_check.h"
 #include "gameplay/globals.h"
 #include "gameplay/program.h"
-#include "gameplay/replay_commands.h"
-#include "platform/files/game_places.h"
-#include "platform/files/options_file.h"
-#include "platform/files/settings_places.h"
-#include "platform/process/command_line.h"
-#include "platform/process/help_text.h"
-#include "platform/process/start_refusal.h"
-#include "platform/replay/replay_places.h"
+#include "platform/files/running_window.h"
+#include "platform/screen/start_refusal.h"
+#include "platform/screen/window_identity.h"
+#include "replay/commands/replay_commands.h"
+#include "replay/replay_places.h"
+#include "settings/command_line.h"
+#include "settings/game_places.h"
+#include "settings/help_text.h"
+#include "settings/options_file.h"
+#include "settings/settings_places.h"
 
 int main(int argc, char* argv[])
 {
@@ -54,6 +56,8 @@ int main(int argc, char* argv[])
     stream_vol = options.stream_vol;
     Enter_Replays_Folder(Scores_File());
     if (const int status = Program_Start()) return status;
+    // Where a second copy on the same scores finds this one's window, to bring it to the front.
+    if (!Locked_Scores_Folder().empty()) Record_Running_Window(Locked_Scores_Folder(), Library_Window());
     Active_Menu();
     Game_Shutdown();
     return 0;

@@ -10,30 +10,45 @@
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
+#include "gameplay/input_actions.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/files/game_places.h"
-#include "platform/files/settings.h"
-#include "platform/files/settings_places.h"
-#include "platform/files/settings_sections.h"
-#include "platform/input/input_actions.h"
 #include "platform/input/joystick.h"
 #include "platform/process/close_button.h"
 #include "platform/process/library_signals.h"
 #include "platform/process/shown_text.h"
-#include "platform/process/start_refusal.h"
 #include "platform/process/x_connection.h"
-#include "platform/replay/replay_places.h"
-#include "platform/replay/replay_recorder.h"
 #include "platform/screen/display.h"
-#include "platform/screen/display_settings.h"
+#include "platform/screen/start_refusal.h"
 #include "platform/screen/window_identity.h"
+#include "replay/replay_places.h"
+#include "replay/replay_recorder.h"
+#include "settings/display_settings.h"
+#include "settings/game_places.h"
+#include "settings/settings.h"
+#include "settings/settings_places.h"
+#include "settings/settings_sections.h"
 
 namespace {
 
 // What Program_Prepare found, for Program_Start.
 DisplayPlanTYPE planned;
 int desktop_width = 0, desktop_height = 0;
+
+// The plan in the display's terms: full screen at scale 1 is the plain mode the game has
+// always asked for; so is a window instead of a full screen at scale 1.
+ScreenModeTYPE Screen_Mode(const DisplayPlanTYPE& plan, bool plain_at_scale_1)
+{
+    ScreenModeTYPE mode;
+    mode.kind = plan.scale == 1 && plain_at_scale_1 ? ScreenModeTYPE::plain
+                : plan.mode == ScreenMode::window  ? ScreenModeTYPE::window
+                                                   : ScreenModeTYPE::full_screen;
+    mode.width = plan.width;
+    mode.height = plan.height;
+    mode.shown_width = plan.picture_width;
+    mode.shown_height = plan.picture_height;
+    return mode;
+}
 
 } // namespace
 
@@ -79,7 +94,9 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
 
 int Program_Start()
 {
-    if (!Display_Start(planned, desktop_width, desktop_height)) return 1;
+    const ScreenModeTYPE mode = Screen_Mode(planned, planned.mode == ScreenMode::fullscreen);
+    const ScreenModeTYPE window_instead = Screen_Mode(Window_Instead(planned, desktop_width, desktop_height), true);
+    if (!Display_Start(SCREEN_WIDTH, SCREEN_HEIGHT, mode, window_instead)) return 1;
     Mark_Library_Window();
     Close_Button_Start(Game_Shutdown);
     install_keyboard();

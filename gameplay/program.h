@@ -1,11 +1,11 @@
 #ifndef STRATOFIRE_GAMEPLAY_PROGRAM_H
 #define STRATOFIRE_GAMEPLAY_PROGRAM_H
 
-#include "platform/screen/display_plan.h"
+#include "settings/display_plan.h"
 
 // Starts the library and the devices: graphics mode (full screen, else a window),
 // keyboard, the two off-screen surfaces, sound, mouse. The tick starts with the first
-// game. The mode and the picture's scale are planned by platform/screen/display_plan.h. False,
+// game. The mode and the picture's scale are planned by settings/display_plan.h. False,
 // after a message on stderr, when the library or no graphics mode can be had or a surface
 // cannot be created; the program should then exit non-zero.
 bool Program_Init();

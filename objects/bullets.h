@@ -22,8 +22,6 @@ struct BulletNodeTYPE
     bool visible;          // false once it has hit: it flies on, undrawn and harmless
 };
 
-// A shot list's image list holds one image per weapon, in WeaponEnum order.
-constexpr int SHOT_IMAGES_NEEDED = NUM_WEAPONS;
 
 // The shots of one side, newest first, at most MAX_NUM_BULLETS of them, with one image
 // and one collision mask per weapon (in WeaponEnum order).

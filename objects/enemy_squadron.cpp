@@ -25,7 +25,23 @@ void Read_Int(std::istream& in, int& value)
     int read = 0;
     if (in >> read) value = read;
 }
+
+// The count at the head of a level file. A negative count is outside the format: it reads
+// as an empty level, which ends at once; so does a count that cannot be read.
+long long Announced_Enemies(std::istream& level)
+{
+    long long announced = 0;
+    if (!(level >> announced)) announced = 0;
+    return announced < 0 ? 0 : announced;
+}
 } // namespace
+
+int Level_Enemy_Count(const char* level_file)
+{
+    RegularFileInTYPE level(level_file);
+    const long long announced = Announced_Enemies(level);
+    return announced > MAX_LEVEL_ENEMIES ? MAX_LEVEL_ENEMIES : static_cast<int>(announced);
+}
 
 EnemyNodeTYPE::EnemyNodeTYPE(EnemyNodeTYPE* back_link, EnemyNodeTYPE* next_link)
 {
@@ -67,10 +83,7 @@ void EnemyTYPE::LoadEnemies(const char* level_file, const char* sprite_file, con
 
     // Anything but a regular file (a FIFO would block for ever) reads as a missing one.
     RegularFileInTYPE level(level_file);
-    long long announced = 0;
-    if (!(level >> announced)) announced = 0;
-    // A negative count is outside the format: read it as an empty level, which ends at once.
-    if (announced < 0) announced = 0;
+    const long long announced = Announced_Enemies(level);
     if (announced > MAX_LEVEL_ENEMIES) {
         std::fprintf(stderr, "stratofire: \"%s\" announces %lld enemies, more than a level can hold (%d)\n",
                      Shown_Text(level_file).c_str(), announced, MAX_LEVEL_ENEMIES);

@@ -11,8 +11,6 @@
 #include "core/constants.h"
 #include "objects/bullets.h"
 
-// The enemy image list holds one image per enemy type, in EnemyEnum order.
-constexpr int ENEMY_IMAGES_NEEDED = NUM_ENEMY_TYPES;
 
 // One enemy of a level. It waits unseen until launched, attacks, and either leaves the
 // screen (and waits again) or is destroyed, explodes and is removed.
@@ -38,8 +36,13 @@ struct EnemyNodeTYPE
     EnemyNodeTYPE* back;
 };
 
-class EnemyTYPE;
-void Col_Detect(EnemyTYPE& enemies, SAMPLE* bullet_strike, SAMPLE* enemy_explode);
+// The reads of the tick counter EnemyTYPE::UpdateAI makes at most for each attacker, in
+// its shot (replays bound a frame's reads).
+constexpr int ATTACKER_TICK_READS = 2;
+
+// How many enemies `level_file` announces, as LoadEnemies takes its count: 0 when none can
+// be read or it is negative, and no more than a level can hold.
+int Level_Enemy_Count(const char* level_file);
 
 // The squadron of one level: its enemies in level-file order, their images and masks,
 // the explosion images and the one shot list all its enemies share.
@@ -84,6 +87,7 @@ public:
     void ReleaseImages();
 
 private:
+    // Hits are resolved on the squadron's own lists (objects/collision_resolution.h).
     friend void Col_Detect(EnemyTYPE& enemies, SAMPLE* bullet_strike, SAMPLE* enemy_explode);
 
     EnemyNodeTYPE* NodeAt(int index);

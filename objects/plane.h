@@ -11,9 +11,8 @@
 #include "core/constants.h"
 #include "objects/bullets.h"
 
-// The plane banks from its first image (hard left) to its last (hard right), level in the
-// middle: any number of images from one serves.
-constexpr int PLANE_IMAGES_NEEDED = 1;
+// The reads of the tick counter one call of PlaneTYPE::Fire makes at most (replays bound a frame's reads).
+constexpr int FIRE_TICK_READS = 2;
 
 // The player's plane. It moves, banks, fires and explodes when told to; the game loop
 // reads the keys and decides when it dies, collision resolution changes its health

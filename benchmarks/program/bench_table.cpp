@@ -2,16 +2,18 @@
 // and the whole-program figures, measured here on the real executable under private X
 // servers with its sound captured: start-up (plain, and with a settings file of thousands of
 // names to tell the player about), CPU of the idle menu and of play beside the
-// library's floor, frame pacing beside the bare frame clock, resident memory. Every figure
-// is the median of several runs, shown with their minimum and maximum and the target.
+// library's floor, frame pacing beside the bare frame clock, resident memory, and the
+// replays checked and listed from the command line. Every figure is the median of several
+// runs, shown with their minimum and maximum and the target.
 //
 //   stratofire_program_bench --game GAME --built-game DIR --floor FLOOR --frame-clock CLOCK
-//                            [--micro JSON] [--runs N] [--only GROUP]
+//                            --replay-maker MAKER [--micro JSON] [--runs N] [--only GROUP]
 //
-// CPU figures take N runs (5 by default), start-up N + 2; frame pacing takes three runs of
-// 30 s of play, memory by level three games. GROUP limits the whole-program figures to one
-// of start-up, menu, play, scaled, pacing, levels. Exits 1 when a target is missed or a figure
-// could not be measured; the progress of every run goes to stderr.
+// CPU figures take N runs (5 by default), start-up N + 2, the replay figures N each; frame
+// pacing takes three runs of 30 s of play, memory by level three games. GROUP limits the
+// whole-program figures to one of start-up, menu, play, scaled, pacing, levels, replays.
+// Exits 1 when a target is missed or a figure could not be measured; the progress of every
+// run goes to stderr.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -34,9 +36,9 @@ namespace {
 
 struct Options
 {
-    std::string game, built_game, floor, frame_clock, micro;
+    std::string game, built_game, floor, frame_clock, replay_maker, micro;
     int runs = 5;
-    std::string only;  // one group of whole-program figures: start-up, menu, play, scaled, pacing, levels
+    std::string only;  // one group of whole-program figures: start-up, menu, play, scaled, pacing, levels, replays
 
     bool Wants(const char* group) const { return only.empty() || only == group; }
 };
@@ -466,6 +468,51 @@ std::vector<double> Measure_Level_Growth(const Options& options)
     return growth;
 }
 
+struct ReplayFigures
+{
+    std::vector<double> verify_per_mb, verify_game, list_ms;
+};
+
+// The replays of the command line, each run a program of its own from a game folder of the
+// built data, timed by the CPU it takes (all its threads): --verify of a file of one-byte
+// frames (the most play its size can ask for), per megabyte; --verify of a whole game the
+// pilot played; --replays with a hundred kept files.
+ReplayFigures Measure_Replays(const Options& options)
+{
+    ReplayFigures result;
+    RunFolder folder(options.built_game, false);
+    // Runs `program` with `arguments` in the game folder; its CPU seconds, or a negative
+    // number when it did not end with `status`.
+    auto run = [&folder](const std::string& program, const std::vector<std::string>& arguments, int status) {
+        Child child(program, arguments, folder.Game(), "", folder.Home());
+        int ended = 0;
+        double cpu = 0;
+        return child.Wait(ended, cpu) && ended == status ? cpu : -1.0;
+    };
+    if (run(options.replay_maker, {".", "."}, 0) < 0) {
+        Report_Run("replays", 0, "the replays could not be made");
+        return result;
+    }
+    const double longest_mb =
+        static_cast<double>(std::filesystem::file_size(folder.Game() + "/longest.sfr")) / (1 << 20);
+    for (int r = 1; r <= options.runs; ++r) {
+        // The frames of nothing held go their own way from the first: the verdict is "differs".
+        const double longest = run(options.game, {"--replay", "longest.sfr", "--verify"}, 1);
+        const double game = run(options.game, {"--replay", "real.sfr", "--verify"}, 0);
+        const double list = run(options.game, {"--replays"}, 0);
+        if (longest < 0 || game < 0 || list < 0) {
+            Report_Run("replays", r, "a command did not end as it should");
+            continue;
+        }
+        result.verify_per_mb.push_back(longest / longest_mb);
+        result.verify_game.push_back(game);
+        result.list_ms.push_back(list * 1000);
+        Report_Run("replays", r, "--verify " + Format(result.verify_per_mb.back(), 1) + " s per MB, a game " +
+                                     Format(game, 2) + " s; --replays " + Format(result.list_ms.back(), 1) + " ms");
+    }
+    return result;
+}
+
 Options Parse(int argc, char** argv)
 {
     Options o;
@@ -475,16 +522,17 @@ Options Parse(int argc, char** argv)
         else if (flag == "--built-game") o.built_game = value;
         else if (flag == "--floor") o.floor = value;
         else if (flag == "--frame-clock") o.frame_clock = value;
+        else if (flag == "--replay-maker") o.replay_maker = value;
         else if (flag == "--micro") o.micro = value;
         else if (flag == "--runs") o.runs = std::max(1, std::atoi(value.c_str()));
         else if (flag == "--only") o.only = value;
         else throw std::runtime_error("unknown option " + flag);
     }
-    if (o.game.empty() || o.built_game.empty() || o.floor.empty() || o.frame_clock.empty())
+    if (o.game.empty() || o.built_game.empty() || o.floor.empty() || o.frame_clock.empty() || o.replay_maker.empty())
         throw std::runtime_error("usage: stratofire_program_bench --game GAME --built-game DIR --floor FLOOR "
-                                 "--frame-clock GAME2 [--micro JSON] [--runs N] [--only GROUP]");
+                                 "--frame-clock GAME2 --replay-maker MAKER [--micro JSON] [--runs N] [--only GROUP]");
     // The programs run from folders of their own.
-    for (std::string* path : {&o.game, &o.built_game, &o.floor, &o.frame_clock})
+    for (std::string* path : {&o.game, &o.built_game, &o.floor, &o.frame_clock, &o.replay_maker})
         *path = std::filesystem::absolute(*path).string();
     return o;
 }
@@ -578,6 +626,22 @@ int main(int argc, char** argv)
         if (options.Wants("levels"))
             figures.push_back({"resident memory growth, level 2 to level 5", Measure_Level_Growth(options), "KiB",
                                0, "<= 64 KiB", [](double v) { return v <= 64; }});
+
+        if (options.Wants("replays")) {
+            const ReplayFigures replays = Measure_Replays(options);
+            // A frame costs what a headless frame of the game costs, its drawing included
+            // (drawing moves the game on), never what the frame claims: before, a crafted 5 KB
+            // took 8.8 s, 1,700 s per MB. At 40 s per MB the largest file taken (64 MiB)
+            // is checked within the hour, its progress on the terminal.
+            figures.push_back({"--verify, a megabyte of one-byte frames (CPU)", replays.verify_per_mb, "s", 1,
+                               "< 40 s", [](double v) { return v < 40; }});
+            // A whole game of the pilot (seed 1, about 70 s of play): its verdict at once.
+            figures.push_back({"--verify, a whole game played by the pilot (CPU)", replays.verify_game, "s", 2,
+                               "< 1 s", [](double v) { return v < 1; }});
+            // Headers and footers only: before, one hostile kept file held it up for 15.9 s.
+            figures.push_back({"--replays, a hundred kept replays (CPU)", replays.list_ms, "ms", 1, "< 100 ms",
+                               [](double v) { return v < 100; }});
+        }
 
         const bool all_met = Print_Table(figures);
         std::printf("\n%s\n", all_met ? "Every target is met." : "Some target is missed or was not measured.");

@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +100,19 @@ Child::~Child()
     }
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+}
+
+bool Child::Wait(int& status, double& cpu_seconds)
+{
+    if (reaped_) return false;
+    int how = 0;
+    struct rusage usage{};
+    if (wait4(pid_, &how, 0, &usage) != pid_) return false;
+    reaped_ = true;
+    status = WIFEXITED(how) ? WEXITSTATUS(how) : -1;
+    cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return true;
 }
 
 bool Child::Running()

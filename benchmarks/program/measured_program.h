@@ -41,6 +41,9 @@ public:
 
     pid_t Id() const { return pid_; }
     bool Running();
+    // Waits for the program to end: its exit status (-1 when a signal ended it) and the CPU
+    // time it took, all threads. False when it was already reaped.
+    bool Wait(int& status, double& cpu_seconds);
 
 private:
     pid_t pid_ = -1;

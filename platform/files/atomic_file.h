@@ -7,8 +7,11 @@
 // flushed to the disk, and only then renamed over `path`.
 
 #include <string>
+#include <system_error>
 
-// False when the file could not be written whole; `path` is then as it was.
+// False when the file could not be written whole; `path` is then as it was, and `error`
+// says why.
+bool Write_File_Atomically(const std::string& path, const std::string& contents, std::error_code& error);
 bool Write_File_Atomically(const std::string& path, const std::string& contents);
 
 #endif

@@ -33,6 +33,15 @@ void Append_Character(std::string& text, int point)
     }
 }
 
+// Just after the last character of [begin, end) that is not white space; `begin` when all are.
+std::size_t End_Of_Text(const std::string& text, std::size_t begin, std::size_t end)
+{
+    std::size_t last = begin, length = 0;
+    for (std::size_t i = begin; i < end; i += length)
+        if (!uisspace(Character_At(text, i, length))) last = i + length;
+    return last;
+}
+
 // One line's text, without its end; NUL ends it as the library reads it.
 ConfigLineTYPE Read_Line(const std::string& text, std::size_t begin, std::size_t end, int number, bool& any)
 {
@@ -54,14 +63,23 @@ ConfigLineTYPE Read_Line(const std::string& text, std::size_t begin, std::size_t
         line.name = line.name.substr(1, line.name.size() - 2);
         return line;
     }
+    if (line.name.front() == '[') {
+        // "[ display ]": the library would take a name "[" in the section before; it is
+        // the section the brackets hold.
+        const std::size_t line_end = End_Of_Text(text, at, end);
+        if (line_end - word >= 2 && text[line_end - 1] == ']') {
+            std::size_t name = word + 1;
+            while (name < line_end - 1 && uisspace(Character_At(text, name, length))) name += length;
+            line.header = true;
+            line.name = text.substr(name, End_Of_Text(text, name, line_end - 1) - name);
+            return line;
+        }
+    }
     for (; at < end; at += length) {
         const int c = Character_At(text, at, length);
         if (!uisspace(c) && c != '=') break;
     }
-    std::size_t value_end = at;  // just after the last character that is not white space
-    for (std::size_t i = at; i < end; i += length)
-        if (!uisspace(Character_At(text, i, length))) value_end = i + length;
-    line.value = text.substr(at, value_end - at);
+    line.value = text.substr(at, End_Of_Text(text, at, end) - at);
     return line;
 }
 

@@ -10,6 +10,11 @@
 // - white space (the library's, some of Unicode's spaces among it) before the first word
 //   is skipped; the word runs to white space, '=' or '#'; no word: a blank or comment line;
 // - a word that starts with '[' and ends with ']' is a section header, whatever follows;
+// - so is a line that starts with '[' and ends with ']' whose word a blank, '=' or '#' cut
+//   short ("[ display ]"): its name is what the brackets hold, without blanks at its ends.
+//   Here alone the game reads otherwise than the library, which takes such a line for a
+//   name "[" (or "[display") in the section before, and so would blame the lines under it
+//   on that section;
 // - otherwise the word is a name, and its value is the rest of the line after any white
 //   space and '=' characters, without white space at its end.
 // The text must be valid UTF-8.

@@ -41,15 +41,17 @@ std::string Xdg_Config_Home()
     return Xdg_Home("XDG_CONFIG_HOME", "/.config");
 }
 
-std::string Xdg_First_Config_Dir()
+std::vector<std::string> Xdg_Config_Dirs()
 {
+    std::vector<std::string> folders;
     const char* dirs = std::getenv("XDG_CONFIG_DIRS");
     // A list apart by ':'; empty and relative entries are no entries.
     for (const char* entry = dirs; entry && *entry;) {
         const char* end = entry;
         while (*end && *end != ':') ++end;
-        if (entry[0] == '/') return std::string(entry, end);
+        if (entry[0] == '/') folders.emplace_back(entry, end);
         entry = *end ? end + 1 : end;
     }
-    return "/etc/xdg";
+    if (folders.empty()) folders.push_back("/etc/xdg");
+    return folders;
 }

@@ -6,6 +6,7 @@
 // the system's record of the user.
 
 #include <string>
+#include <vector>
 
 // $XDG_DATA_HOME, else ~/.local/share; empty when the player has no home.
 std::string Xdg_Data_Home();
@@ -13,7 +14,7 @@ std::string Xdg_Data_Home();
 // $XDG_CONFIG_HOME, else ~/.config; empty when the player has no home.
 std::string Xdg_Config_Home();
 
-// The first entry of $XDG_CONFIG_DIRS, else /etc/xdg.
-std::string Xdg_First_Config_Dir();
+// Every entry of $XDG_CONFIG_DIRS, in its order of preference; /etc/xdg when it has none.
+std::vector<std::string> Xdg_Config_Dirs();
 
 #endif

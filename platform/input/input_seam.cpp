@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "platform/input/joystick.h"
-#include "platform/process/close_button.h"
 
 namespace {
 
@@ -14,7 +13,6 @@ std::deque<int> scripted_keys;
 
 void Run_Script()
 {
-    End_If_Closed();
     if (input_script) input_script(script_polls++);
 }
 

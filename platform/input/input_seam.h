@@ -5,7 +5,8 @@
 // play the part of the player. Without a script they are Allegro's own calls; the held
 // key state and the pointer are Allegro's globals `key`, `mouse_x`, `mouse_y`, `mouse_b`,
 // which a script writes directly. So is the joystick's state, `joy` and `num_joysticks`
-// (platform/input/joystick.h); play reads all three through platform/input/input_actions.h.
+// (platform/input/joystick.h). A poll only reads: whatever the close button asked for is
+// answered where the game's loops ask for it (platform/process/close_button.h).
 
 #include <functional>
 

@@ -19,11 +19,6 @@ bool device_gone = false;
 bool rest_noted = false;
 bool rested_centred[MAX_JOYSTICK_STICKS];
 
-bool In_Use()
-{
-    return num_joysticks > 0 && !device_gone;
-}
-
 int Sticks(const JOYSTICK_INFO& pad)
 {
     return pad.num_sticks < MAX_JOYSTICK_STICKS ? pad.num_sticks : MAX_JOYSTICK_STICKS;
@@ -93,7 +88,7 @@ void Joystick_Poll()
 
 bool Joystick_Direction_Held(StickDirectionEnum direction)
 {
-    if (!In_Use()) return false;
+    if (!Joystick_In_Use()) return false;
     if (!rest_noted) Note_Rest();
     const int axis = direction == StickDirectionEnum::left || direction == StickDirectionEnum::right ? 0 : 1;
     const int sign = direction == StickDirectionEnum::left || direction == StickDirectionEnum::up ? -1 : 1;
@@ -107,7 +102,7 @@ bool Joystick_Direction_Held(StickDirectionEnum direction)
 
 bool Joystick_Button_Held(int button)
 {
-    if (!In_Use()) return false;
+    if (!Joystick_In_Use()) return false;
     const JOYSTICK_INFO& pad = joy[0];
     const int buttons = pad.num_buttons < MAX_JOYSTICK_BUTTONS ? pad.num_buttons : MAX_JOYSTICK_BUTTONS;
     return button >= 0 && button < buttons && pad.button[button].b != 0;
@@ -115,11 +110,16 @@ bool Joystick_Button_Held(int button)
 
 std::uint32_t Joystick_Buttons_Held()
 {
-    static_assert(MAX_JOYSTICK_BUTTONS <= 32, "a bit for every button");
+    static_assert(MAX_JOYSTICK_BUTTONS == JOYSTICK_BUTTONS && JOYSTICK_BUTTONS <= 32, "a bit for every button");
     std::uint32_t held = 0;
     for (int button = 0; button < MAX_JOYSTICK_BUTTONS; ++button)
         if (Joystick_Button_Held(button)) held |= std::uint32_t{1} << button;
     return held;
+}
+
+bool Joystick_In_Use()
+{
+    return num_joysticks > 0 && !device_gone;
 }
 
 void Set_Joystick_Device_Check(std::function<bool()> check)

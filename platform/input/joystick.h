@@ -26,8 +26,14 @@ void Joystick_Start();
 // gone is left alone from then on (the library would keep its last state for ever).
 void Joystick_Poll();
 
+// A joystick is there to be read: found at the start and its device not gone since.
+bool Joystick_In_Use();
+
 // The first stick or the direction pad pushed that way, past the dead zone.
 bool Joystick_Direction_Held(StickDirectionEnum direction);
+// The buttons the library reads of a joystick, counted from 0 as it and the kernel count them.
+constexpr int JOYSTICK_BUTTONS = 32;
+
 // Button `button` (counted from 0, as the library and the kernel count) held.
 bool Joystick_Button_Held(int button);
 // Every button held, button n as bit n: for a wait that any button ends.

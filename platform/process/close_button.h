@@ -3,12 +3,12 @@
 
 // The window's close button ends the program as Quit then Yes does: the library is shut
 // down by `shutdown` and the process ends with status 0. The button only raises a flag (the
-// library calls back from its own thread); the program ends at the next poll of the input,
-// on the main thread, between two passes, where nothing is being written.
+// library calls back from its own thread); the program ends where a loop of the game next
+// asks (End_If_Closed), on the main thread, between two passes, where nothing is being written.
 void Close_Button_Start(void (*shutdown)());
 
-// Called with every input poll: ends the program if the button was pressed, unless an
-// entry that must not be lost is open (below).
+// Called by every loop that waits on the player, with its polls of the input: ends the
+// program if the button was pressed, unless an entry that must not be lost is open (below).
 void End_If_Closed();
 
 // True once the close button was pressed.

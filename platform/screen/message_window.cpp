@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <poll.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -136,7 +138,7 @@ int Ignore_Error(Display*, XErrorEvent*)
 
 } // namespace
 
-bool Show_Message_Window(const std::string& message)
+bool Show_Message_Window(const std::string& message, std::chrono::milliseconds close_after)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
@@ -158,8 +160,16 @@ bool Show_Message_Window(const std::string& message)
     XSetFont(display, gc, font->fid);
     XErrorHandler previous = XSetErrorHandler(Ignore_Error);
 
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point close_at = Clock::now() + close_after;
     bool pressed = false, open = true;
     while (open) {
+        if (close_after > close_after.zero() && !XPending(display)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(close_at - Clock::now());
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            if (left.count() <= 0 || poll(&connection, 1, static_cast<int>(left.count())) == 0) break;
+            continue;
+        }
         XEvent event;
         XNextEvent(display, &event);
         switch (event.type) {

@@ -7,12 +7,16 @@
 // installed, works only once the library has started and carries another class), and
 // needs nothing but Xlib, so it serves before the library starts as well as after.
 
+#include <chrono>
 #include <string>
 
 // Shows `message` (UTF-8, as written on the terminal; see Message_Lines) in a window
 // with the game's class, title and icon, centred on the screen, and returns once the
-// player closes it: Enter, Esc, a click on OK, or the window manager's close button.
+// player closes it: Enter, Esc, a click on OK, or the window manager's close button; or,
+// given a time above 0, once it has passed: where the keyboard and the pointer are held by
+// another program, the close button may be all the player can work.
 // False at once, showing nothing, when no display can be opened.
-bool Show_Message_Window(const std::string& message);
+bool Show_Message_Window(const std::string& message,
+                         std::chrono::milliseconds close_after = std::chrono::milliseconds::zero());
 
 #endif

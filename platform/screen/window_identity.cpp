@@ -1,7 +1,10 @@
 #include "platform/screen/window_identity.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 #include <allegro.h>
 #include <xalleg.h>
@@ -15,10 +18,13 @@ extern "C" void* allegro_icon;
 
 namespace {
 
-// The window whose parent is the root: the one a window manager would manage.
+// The library's top-level window: its full-screen window or its managed one, whichever
+// holds the drawing window; else the one whose parent is the root. Not a frame a window
+// manager put around it.
 Window Top_Level(Display* display, Window window)
 {
     for (;;) {
+        if (window == _xwin.fs_window || window == _xwin.wm_window) return window;
         Window root = 0, parent = 0, *children = nullptr;
         unsigned count = 0;
         if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
@@ -40,6 +46,18 @@ void Set_Window_Identity(Display* display, Window window, const std::vector<unsi
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(WINDOW_TITLE), static_cast<int>(std::strlen(WINDOW_TITLE)));
+    char host[HOST_NAME_MAX + 1] = {};
+    if (gethostname(host, sizeof host - 1) == 0) {
+        char* name = host;
+        XTextProperty machine{};
+        if (XStringListToTextProperty(&name, 1, &machine)) {
+            XSetWMClientMachine(display, window, &machine);
+            XFree(machine.value);
+        }
+    }
+    const long pid = getpid();
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
     if (!icon.empty())
         XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
                         PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
@@ -70,4 +88,17 @@ void Mark_Library_Window()
         XFlush(_xwin.display);
     }
     XUNLOCK();
+}
+
+RunningWindowTYPE Library_Window()
+{
+    RunningWindowTYPE running;
+    running.pid = getpid();
+    XLOCK();
+    if (_xwin.display && _xwin.window) {
+        running.display = XDisplayString(_xwin.display);
+        running.window = Top_Level(_xwin.display, _xwin.window);
+    }
+    XUNLOCK();
+    return running;
 }

@@ -87,11 +87,10 @@ TEST_F(ContentImages, SpritesHaveTheSizesTheGameAssumes)
     }
 
     std::vector<Picture> enemies = Load_Bank("images/enemy.dat");
-    const int sizes[4][2] = {{64, 42}, {60, 34}, {70, 39}, {58, 76}};
-    ASSERT_EQ(enemies.size(), 4u);
-    for (int type = 0; type < 4; ++type) {
-        EXPECT_EQ(enemies[type].bitmap->w, sizes[type][0]) << "type " << type;
-        EXPECT_EQ(enemies[type].bitmap->h, sizes[type][1]) << "type " << type;
+    ASSERT_EQ(enemies.size(), static_cast<std::size_t>(NUM_ENEMY_TYPES));
+    for (int type = 0; type < NUM_ENEMY_TYPES; ++type) {
+        EXPECT_EQ(enemies[type].bitmap->w, EnemyWidths[type]) << "type " << type;
+        EXPECT_EQ(enemies[type].bitmap->h, EnemyHeights[type]) << "type " << type;
     }
 
     // Shots only hit with what lies in the top-left 128x64 of their picture, and each

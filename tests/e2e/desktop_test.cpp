@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(, WindowIdentity,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The first copy plays in a window: in full screen the library holds the keyboard and
-// the pointer for itself, and nothing else on the screen can be worked.
+// the pointer for itself, and nothing else on the screen could be worked.
 class SecondCopy : public Desktop {
 protected:
     SecondCopy()
@@ -149,16 +149,40 @@ protected:
     }
 };
 
-// A second copy on the same scores says so in a window as well as on the terminal, and
-// ends with status 1 once the window is closed: by Enter, by Esc or by a click on OK.
-TEST_F(SecondCopy, ShowsItsRefusalInAWindowUntilItIsClosed)
+// Where the first copy's window cannot be found (its record names a window that is gone),
+// a second copy on the same scores says so in a window as well as on the terminal, and
+// ends with status 1 once the window is closed: by Enter, by Esc, by a click on OK, by the
+// close button, or by itself after 15 s. The copy left to time out waits while the others
+// are closed, each over it.
+TEST_F(SecondCopy, WhereTheFirstCopysWindowIsGoneShowsItsRefusalInAWindowUntilItIsClosed)
 {
     display_->View_Picture({1, 0, 0, 640, 480});
     GameLaunch launch;
     launch.arguments = {"--window", "--scale", "1"};
     Start_Game(launch);
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
+    const std::string record = Game_Folder() + "/scores.window";
+    ASSERT_TRUE(Wait_For([&](const Screenshot&) { return Read_File(record).find(display_->Name()) != std::string::npos; },
+                         10000ms))
+        << "the first copy did not record its window";
+    Write_File(record, "Stratofire window\n" + std::to_string(Game().Pid()) + "\n" +
+                           std::to_string(display_->Gone_Window()) + "\n" + display_->Name() + "\n");
+
+    const std::string refusal = "stratofire: Stratofire is already running with the high scores in " + Game_Folder() +
+                                "; only one copy can play at a time\n";
+    int run = 0;
+    auto log_of = [&](int copy) { return Scratch_Folder() + "/second-" + std::to_string(copy) + ".log"; };
+    // A second copy started, with its message window up and waiting; 0 when none came.
+    auto start_second = [&](std::unique_ptr<ChildProcess>& second) {
+        second = std::make_unique<ChildProcess>(Launch_Options(GameLaunch{}, "second-" + std::to_string(++run) + ".log"));
+        return Wait_For_Message_Window(*second, 20000ms);
+    };
+
+    std::unique_ptr<ChildProcess> waiting;
+    ASSERT_NE(start_second(waiting), 0u) << "no message window with the focus\n" << Read_File(log_of(run));
+    const auto waiting_shown = std::chrono::steady_clock::now();
+    Save_Screen("refusal-already-running.png");
 
     struct CloseCase {
         const char* what;
@@ -177,34 +201,37 @@ TEST_F(SecondCopy, ShowsItsRefusalInAWindowUntilItIsClosed)
              display_->MouseButton(true);
              display_->MouseButton(false);
          }},
+        {"the close button", [this](unsigned long window) { display_->Close_Window(window); }},
     };
-    int run = 0;
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string log = "second-" + std::to_string(++run) + ".log";
-        ChildProcess second(Launch_Options(GameLaunch{}, log));
-        const unsigned long window = Wait_For_Message_Window(second, 20000ms);
-        ASSERT_NE(window, 0u) << "no message window with the focus\n" << Read_File(Scratch_Folder() + "/" + log);
+        std::unique_ptr<ChildProcess> second;
+        const unsigned long window = start_second(second);
+        ASSERT_NE(window, 0u) << "no message window with the focus\n" << Read_File(log_of(run));
         EXPECT_TRUE(Has_The_Games_Identity(window));
-        if (run == 1) Save_Screen("refusal-already-running.png");
         // It waits for the player.
-        std::this_thread::sleep_for(500ms);
-        ASSERT_TRUE(second.Running());
+        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(second->Running());
 
         c.close(window);
-        const std::optional<ExitStatus> status = second.WaitForExit(Scaled(10000ms));
+        const std::optional<ExitStatus> status = second->WaitForExit(Scaled(10000ms));
         ASSERT_TRUE(status.has_value()) << "the second copy still runs after its window was closed";
         EXPECT_TRUE(status->exited && status->code == 1) << status->Describe();
-        const std::string said = Read_File(Scratch_Folder() + "/" + log);
-        EXPECT_NE(said.find("stratofire: Stratofire is already running with the high scores in " + Game_Folder() +
-                            "; only one copy can play at a time\n"),
-                  std::string::npos)
-            << said;
-        EXPECT_TRUE(Message_Window_Gone());
+        EXPECT_EQ(Read_File(log_of(run)), refusal);
     }
+
+    // The one left alone goes after 15 s.
+    EXPECT_TRUE(waiting->Running()) << "gone before its time";
+    const std::optional<ExitStatus> timed_out = waiting->WaitForExit(Scaled(20000ms));
+    ASSERT_TRUE(timed_out.has_value()) << "the message window did not go by itself";
+    EXPECT_GE(std::chrono::steady_clock::now() - waiting_shown, 14500ms);
+    EXPECT_TRUE(timed_out->exited && timed_out->code == 1) << timed_out->Describe();
+    EXPECT_EQ(Read_File(log_of(1)), refusal);
+    EXPECT_TRUE(Message_Window_Gone());
+
     // The first plays on.
-    Move_Mouse(ITEM_X, ITEM_Y[1]);
-    EXPECT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
+    Move_Mouse(ITEM_X, ITEM_Y[2]);
+    EXPECT_TRUE(Wait_For_Menu(2)) << Describe_Menu(Last(), 2);
 }
 
 } // namespace

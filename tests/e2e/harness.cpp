@@ -217,7 +217,7 @@ void PlayedGame::Pause_Between_Presses()
 }
 
 bool PlayedGame::Press_Until(const std::function<void(bool)>& press,
-                             const std::function<bool(const Screenshot&)>& taken, Millis deadline)
+                             const std::function<bool(const Screenshot&)>& taken, Millis deadline, Millis held)
 {
     // Like a hand: press and hold until the screen answers; a press the game missed (it
     // was busy, or still waiting to see the last one let go) is let go and made again.
@@ -225,7 +225,7 @@ bool PlayedGame::Press_Until(const std::function<void(bool)>& press,
     while (true) {
         Pause_Between_Presses();
         press(true);
-        bool seen = Wait_For(taken, 1500ms);
+        bool seen = Wait_For(taken, held);
         press(false);
         last_release_ = std::chrono::steady_clock::now();
         if (seen || Wait_For(taken, 300ms)) return true;
@@ -249,6 +249,11 @@ bool PlayedGame::Hold_Key(const std::string& key, const std::function<bool(const
                           Millis deadline)
 {
     return Press_Until([&](bool down) { display_->Key(key, down); }, taken, deadline);
+}
+
+bool PlayedGame::End_Game_Over(const std::string& key, const std::function<bool(const Screenshot&)>& taken)
+{
+    return Press_Until([&](bool down) { display_->Key(key, down); }, taken, 10000ms, 200ms);
 }
 
 bool PlayedGame::Type_And_Enter(const std::string& text, int x, int y,
@@ -350,7 +355,7 @@ unsigned long PlayedGame::Wait_For_Message_Window(ChildProcess& copy, Millis dea
 {
     const auto end = std::chrono::steady_clock::now() + Scaled(deadline);
     while (std::chrono::steady_clock::now() < end && copy.Running()) {
-        const unsigned long window = display_->Find_Other_Window("Stratofire");
+        const unsigned long window = display_->Window_Of_Process(copy.Pid());
         if (window && display_->Focused_Window() == window) return window;
         std::this_thread::sleep_for(20ms);
     }

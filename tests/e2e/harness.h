@@ -116,8 +116,12 @@ protected:
     // until the box goes.
     void Click_And_Answer_Yes(int x, int y, const std::string& question);
     void Pause_Between_Presses();
+    // `held`: how long a press is held before it is taken for missed.
     bool Press_Until(const std::function<void(bool)>& press, const std::function<bool(const Screenshot&)>& taken,
-                     Millis deadline);
+                     Millis deadline, Millis held = 1500ms);
+    // "Game Over" takes no press for its first 1.5 s: short presses of `key`, again and
+    // again, until one ends it and the screen shows `taken`.
+    bool End_Game_Over(const std::string& key, const std::function<bool(const Screenshot&)>& taken);
     // A held key, let go once the screen shows its effect.
     bool Hold_Key(const std::string& key, const std::function<bool(const Screenshot&)>& taken,
                   Millis deadline = 10000ms);
@@ -149,9 +153,8 @@ protected:
     static bool Box_Shows(const Screenshot& shot, const std::string& title);
     static bool Confirm_Shows(const Screenshot& shot, const std::string& question);
 
-    // The message window a refusing copy of the game shows: a window of the game's class
-    // that is not the game's own, mapped and with the keyboard focus. 0 if none came before
-    // the deadline or `copy` ended.
+    // The message window a refusing copy of the game shows: the window of that process,
+    // mapped and with the keyboard focus. 0 if none came before the deadline or `copy` ended.
     unsigned long Wait_For_Message_Window(ChildProcess& copy, Millis deadline);
 
     // Saves `shot` as a PNG under STRATOFIRE_SCREENSHOTS when that is set (tools/scripts/screenshots).

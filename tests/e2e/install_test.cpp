@@ -28,7 +28,7 @@ protected:
     void Reset_The_Scores()
     {
         ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-        ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0) << "\n" << Game_Output();
+        ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1) << "\n" << Game_Output();
         ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(3));
         ASSERT_NO_FATAL_FAILURE(Click_And_Answer_Yes(BUTTON_X, RESET_BUTTON_Y, "Reset scores?"));
         ASSERT_TRUE(Click(BUTTON_X, SCORES_LEAVE_Y, [&](const Screenshot& shot) { return Menu_Shows(shot, 0); },
@@ -150,42 +150,43 @@ TEST_F(InstalledGame, ReadsThePlayersThenTheSystemsSettingsAndNotTheDataFolders)
     Game().Kill();
 }
 
-// A second copy on the same scores file is turned away; once the first is killed, the
-// system has let go of its lock and a new copy starts as usual. The second copy's message
-// window is closed by the window manager's request: the first copy, in full screen, holds
-// the keyboard and the pointer (the desktop tests work the window by hand).
-TEST_F(InstalledGame, ASecondCopyOnTheSameScoresIsTurnedAway)
+// A second copy on the same scores file is turned away: the first, in full screen, holding
+// the keyboard and the pointer, is brought to the front (here above a window laid over it),
+// and the second ends by itself with status 1 and its line, without a window of its own.
+// Once the first is killed, the system has let go of its lock and a new copy starts as usual.
+TEST_F(InstalledGame, ASecondCopyOnTheSameScoresBringsTheFirstToTheFrontAndEnds)
 {
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
+    const unsigned long first = display_->Game_Top_Window();
+    ASSERT_TRUE(Wait_For([&](const Screenshot&) { return fs::exists(Game_Folder() + "/scores.window"); }, 10000ms))
+        << "the first copy did not record its window";
 
+    const unsigned long cover = display_->Cover(Rect{0, 0, 640, 480});
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return !Menu_Shows(shot, 1); }, 5000ms));
     ChildProcess second(Launch_Options(GameLaunch{}, "second.log"));
-    auto end = std::chrono::steady_clock::now() + Scaled(20000ms);
-    unsigned long window = 0;
-    while (!window && second.Running() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(20ms);
-        window = display_->Find_Other_Window("Stratofire");
-    }
-    ASSERT_NE(window, 0u) << "no message window\n" << Read_File(Scratch_Folder() + "/second.log");
-    display_->Close_Window(window);
-    std::optional<ExitStatus> status = second.WaitForExit(Scaled(20000ms));
-    ASSERT_TRUE(status.has_value()) << "the second copy did not end by itself";
+    const std::optional<ExitStatus> status = second.WaitForExit(Scaled(3000ms));
+    ASSERT_TRUE(status.has_value()) << "the second copy still runs after 3 s";
     EXPECT_TRUE(status->exited && status->code == 1) << status->Describe();
     EXPECT_EQ(Read_File(Scratch_Folder() + "/second.log"), "stratofire: Stratofire is already running with the high "
                                                            "scores in " + Game_Folder() +
                                                                "; only one copy can play at a time\n");
+    EXPECT_EQ(display_->Find_Other_Window("Stratofire"), 0u) << "a window of the second copy's";
 
-    // The first plays on: its menu still answers the pointer.
-    Move_Mouse(ITEM_X, ITEM_Y[1]);
+    // The first is in front of the window laid over it, and plays on: its menu still answers the pointer.
+    EXPECT_EQ(display_->Topmost_Window(), first) << "the first copy's window is not at the top (the cover is 0x"
+                                                  << std::hex << cover << ")";
     EXPECT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
+    Move_Mouse(ITEM_X, ITEM_Y[2]);
+    EXPECT_TRUE(Wait_For_Menu(2)) << Describe_Menu(Last(), 2);
     EXPECT_FALSE(fs::exists(Scores_File()));
 
     Game().Kill();
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
     Move_Mouse(630, 470);
-    EXPECT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0) << "\n" << Game_Output();
+    EXPECT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1) << "\n" << Game_Output();
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST_F(BoundKeys, FireBoundToSpaceShootsWithItsSound)
 
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
 
     // The music off first, so that the sound in play is the game's effects alone.
     ASSERT_NO_FATAL_FAILURE(Set_Volume_From_The_Menu(true, "0"));

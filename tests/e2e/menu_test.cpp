@@ -28,10 +28,10 @@ TEST_F(PlayedGame, StartShowsTheMenuFadedInWithItsLoopedSound)
         [&](const Screenshot& shot) {
             Nudge_Pointer();
             levels.push_back(shot.Brightness(area));
-            return Menu_Shows(shot, 0);
+            return Menu_Shows(shot, 1);
         },
         20000ms))
-        << Describe_Menu(Last(), 0);
+        << Describe_Menu(Last(), 1);
     Save_Screenshot(Last(), "screenshot-menu.png");
     double whole = levels.back();
     EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [&](double level) { return level > 1.0 && level < 0.9 * whole; }))
@@ -66,7 +66,7 @@ TEST_F(PlayedGame, HoveringShowsThePictureOfTheItemUnderThePointer)
     }
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
 
     // In turn on an item and off all of them, so that every step is a change; the edges
     // of the hot rectangles are inclusive.
@@ -90,7 +90,7 @@ TEST_F(PlayedGame, QuitAsksAndEndsTheProgramOnlyOnYes)
 {
     Start_Game("", true);
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
 
     auto asks = [](const Screenshot& shot) { return Confirm_Shows(shot, "Quit?"); };
     auto gone = [](const Screenshot& shot) { return !Box_Shows(shot, "Quit?"); };

@@ -38,7 +38,7 @@ protected:
         Move_Mouse(630, 470);  // away from the items, where a case before may have left it
         Start_Game("", true);
         ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-        ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+        ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
         if (where == Where::play) {
             ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
             ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 45, INFO_Y, "Score:"); },

@@ -38,7 +38,7 @@ protected:
         Write_File(Scores_File(), Scores_Text(table));
         Start_Game("", exit_checked);
         ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-        ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+        ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
         ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
     }
 
@@ -101,7 +101,7 @@ TEST_F(Play, NewGameCountsDownThenPlaysWithInfoBarMusicMovementFireAndWeapons)
     Use_Quiet_Levels();
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
     ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
 
     // The count-down: "Level 1" over falling stars, the plane at its start, no info bar yet.
@@ -200,7 +200,7 @@ TEST_F(Play, EscLeavesForTheMenuAndPlayResumesTheSameGameWithoutCountDownOrMusic
     Use_Quiet_Levels();
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
     ASSERT_NO_FATAL_FAILURE(Set_Volume_From_The_Menu(false, "0"));
 
     ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
@@ -251,8 +251,10 @@ TEST_F(Play, EscLeavesForTheMenuAndPlayResumesTheSameGameWithoutCountDownOrMusic
     EXPECT_TRUE(Game().Running());
 }
 
-// 7. A lost game: "Game Over", a key, the name prompt, and the name in its place on the
-// high-score screen and in "scores.dat".
+// 7. A lost game: "Game Over" with no life left in the info bar, held for 1.5 s through the
+// keys of play (fire held, a weapon key pressed again and again through the last death),
+// then a key, the name prompt, and the name typed, whole, in its place on the high-score
+// screen and in "scores.dat".
 TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
 {
     ScoreTable table = {
@@ -266,24 +268,52 @@ TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
 
     // Enemies fly over the info bar, so the score is read wherever it can be.
     const std::string game_over = "Game Over";
+    auto game_over_shown = [&](const Screenshot& shot) {
+        return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over);
+    };
+    bool weapon_down = false;
+    auto press_weapon_key = [&] {
+        weapon_down = !weapon_down;
+        display_->Key("2", weapon_down);
+    };
     long seen_score = 0;
+    display_->Key("Control_L", true);
     ASSERT_TRUE(Wait_For(
         [&](const Screenshot& shot) {
+            press_weapon_key();
             seen_score = std::max(seen_score, Read_Number(shot, SCORE.value_x, INFO_Y, ink));
-            return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over);
+            return game_over_shown(shot);
         },
         90000ms))
         << "no \"Game Over\"; the info bar reads \"" << Info_Bar_Read(Last()) << "\"";
-    // The message lies over the last frame drawn: its score is the final one.
+    const auto shown_at = std::chrono::steady_clock::now();
+    // The message lies over the last frame drawn: its score is the final one, its lives none.
     long final_score = Read_Number(Last(), SCORE.value_x, INFO_Y, ink);
+    EXPECT_TRUE(Shows_Text(Last(), LIVES.value_x, INFO_Y, "0")) << "the info bar reads \"" << Info_Bar_Read(Last()) << "\"";
+    Save_Screenshot(Last(), "game-over.png");
 
-    // A key ends the message; the name prompt follows.
+    // The keys of play go on, and the message stays for 1.5 s (less the moment it took to see it).
+    const std::string prompt = "High Score!";
+    EXPECT_TRUE(Wait_For(
+        [&](const Screenshot& shot) {
+            press_weapon_key();
+            return !game_over_shown(shot) || Box_Shows(shot, prompt) ||
+                   std::chrono::steady_clock::now() - shown_at >= 1400ms;
+        },
+        5000ms));
+    EXPECT_TRUE(game_over_shown(Last()) && !Box_Shows(Last(), prompt))
+        << "\"Game Over\" went before 1.5 s had passed";
+    display_->Key("Control_L", false);
+    if (weapon_down) press_weapon_key();
+
+    // A key ends the message; the name prompt follows, empty.
     const int name_x = BOX_X + 8 + Text_Width("Enter name: ");
-    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot& shot) {
-        return Box_Shows(shot, "High Score!") && Shows_Text(shot, BOX_X + 8, BOX_LINE_Y, "Enter name: ");
+    ASSERT_TRUE(End_Game_Over("space", [&](const Screenshot& shot) {
+        return Box_Shows(shot, prompt) && Shows_Text(shot, BOX_X + 8, BOX_LINE_Y, "Enter name: ");
     })) << "no \"High Score!\" prompt after a key";
-    ASSERT_TRUE(Type_And_Enter("ace7", name_x, BOX_LINE_Y, [&](const Screenshot& shot) {
-        return !Box_Shows(shot, "High Score!");
+    EXPECT_EQ(Read_Text(Last(), name_x, BOX_LINE_Y, 1, ink), " ") << "the prompt does not start empty";
+    ASSERT_TRUE(Type_And_Enter("abc", name_x, BOX_LINE_Y, [&](const Screenshot& shot) {
+        return !Box_Shows(shot, prompt);
     }));
 
     // The high-score screen shows the name with the game's score, in its place: above every
@@ -293,16 +323,16 @@ TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
     ASSERT_TRUE(Wait_For(
         [&](const Screenshot& shot) {
             for (row = 1; row <= 10; ++row)
-                if (Shows_Alone(shot, NAME_X, Score_Row_Y(row), "ace7")) {
+                if (Shows_Alone(shot, NAME_X, Score_Row_Y(row), "abc")) {
                     Rgb table_ink = 0;
-                    Ink_Of(shot, NAME_X, Score_Row_Y(row), "ace7", table_ink);
+                    Ink_Of(shot, NAME_X, Score_Row_Y(row), "abc", table_ink);
                     score = Read_Number(shot, SCORE_X, Score_Row_Y(row), table_ink);
                     return score >= 0;
                 }
             return false;
         },
         15000ms))
-        << "no row of the high-score screen shows ace7";
+        << "no row of the high-score screen shows abc";
     if (final_score >= 0)
         EXPECT_EQ(score, final_score) << "the table's score differs from the info bar's at game over";
     else
@@ -311,7 +341,7 @@ TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
     size_t place = 0;
     while (place < table.size() && table[place].second > score) ++place;
     ASSERT_LT(place, table.size());
-    table.insert(table.begin() + static_cast<long>(place), {"ace7", static_cast<int>(score)});
+    table.insert(table.begin() + static_cast<long>(place), {"abc", static_cast<int>(score)});
     table.pop_back();
     EXPECT_EQ(row, static_cast<int>(place) + 1);
     EXPECT_TRUE(Table_Shows(Last(), table));
@@ -329,7 +359,7 @@ TEST_F(Play, CloseButtonWhileTheNameIsTypedKeepsTheScore)
     const std::string game_over = "Game Over";
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over); },
                          90000ms));
-    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
+    ASSERT_TRUE(End_Game_Over("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
     const int name_x = BOX_X + 8 + Text_Width("Enter name: ");
     const std::string name = "zed";
     for (size_t i = 0; i < name.size(); ++i) {
@@ -354,7 +384,7 @@ TEST_F(Play, TorpedoesThatHitEnemiesRaiseTheScore)
 {
     Start_Game();
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
     ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, SCORE, "0"); }, 20000ms));
     Rgb ink = 0;
@@ -414,7 +444,7 @@ TEST_F(Play, AGameOfRealKeysIsRecordedAndItsReplayVerifies)
                          90000ms));
     display_->Key("Control_L", false);
     display_->Key("Left", false);
-    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
+    ASSERT_TRUE(End_Game_Over("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }));
     ASSERT_TRUE(Type_And_Enter("rec1", BOX_X + 8 + Text_Width("Enter name: "), BOX_LINE_Y,
                                [&](const Screenshot& shot) { return !Box_Shows(shot, "High Score!"); }));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Alone(shot, NAME_X, Score_Row_Y(4), "rec1"); },
@@ -448,9 +478,25 @@ TEST_F(Play, AGameOfRealKeysIsRecordedAndItsReplayVerifies)
     watch.exit_checked = true;
     Start_Game(watch);
     ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    // Marked as a replay, with its keys, over its first seconds and whenever paused.
+    auto marked = [](const Screenshot& shot) {
+        return Shows_Text(shot, 8, 8, "REPLAY") && Shows_Text(shot, 8, 20, "Space pause  Right 4x  Esc ends");
+    };
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, 300, 250, "Level 1"); }, 20000ms));
+    EXPECT_TRUE(Wait_For(marked, 5000ms)) << "no REPLAY mark in the count-down";
+    Save_Screenshot(Last(), "replay-count-down.png");
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Info_Bar_Shows(shot, WEAPON, "minigun"); }, 20000ms))
         << "the replay does not change the weapon as the game did";
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return !Shows_Text(shot, 8, 8, "REPLAY"); }, 15000ms))
+        << "the mark stays after the replay's first seconds";
+    // Tapped, not held: each press in the keyboard's buffer pauses or goes on.
+    display_->Key("space", true);
+    display_->Key("space", false);
+    const std::string paused = "Paused: Space goes on, Esc ends the replay";
+    EXPECT_TRUE(Wait_For([&](const Screenshot& shot) { return marked(shot) && Shows_Text(shot, Centred_Left(320, paused), 240, paused); },
+                         5000ms))
+        << "no mark while paused";
+    Save_Screenshot(Last(), "replay-paused.png");
     ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot&) { return !Game().Running(); }));
     const std::optional<ExitStatus> watched = Game().WaitForExit(Scaled(10000ms));
     ASSERT_TRUE(watched && watched->exited) << Game_Output();

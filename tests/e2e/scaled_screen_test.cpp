@@ -73,7 +73,7 @@ protected:
             nudge = !nudge;
             plain.MoveMouse(pointer.x + 2 + (nudge ? 1 : 0), pointer.y + 2);
             Screenshot shot = plain.Capture();
-            if (Menu_Shows(shot, 0)) return shot;
+            if (Menu_Shows(shot, 1)) return shot;
             std::this_thread::sleep_for(50ms);
         }
         ADD_FAILURE() << "the reference game at 640x480 showed no menu";
@@ -118,7 +118,19 @@ protected:
     {
         Start_With({});
         ASSERT_TRUE(Wait_For_Window(20000ms)) << "no " << WIDTH << "x" << HEIGHT << " game window\n" << Game_Output();
-        ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+        // The game's pointer starts in the middle of the picture, and the X pointer with it:
+        // elsewhere, its first motion would make it jump (at fit, onto the menu's options).
+        // Once the menu's controls card shows, the game is up, and nothing has moved either.
+        const Sprite& card = menu_bank_.images.at(5);
+        ASSERT_TRUE(Wait_For(
+            [&](const Screenshot& shot) {
+                const SpriteMatch match = Match_Sprite(shot, card, menu_bank_.palette, MENU_SECOND_X, MENU_SECOND_Y);
+                return match.compared > 0 && match.matching == match.compared;
+            },
+            20000ms))
+            << "no menu";
+        EXPECT_TRUE(display_->PointerAt(320, 240)) << "the X pointer is not in the middle of the picture";
+        ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
         EXPECT_EQ(display_->Capture_Fault(), "");
         Save_Screenshot(display_->Capture_Screen(), screenshot);
         EXPECT_TRUE(Same_Picture(Last(), Reference_Menu()));
@@ -227,7 +239,7 @@ TEST_F(Screen2560x1600, WindowHasTheLargestComfortableSizeAndItsCloseButtonQuits
     View(3, 1920, 1440);
     Start_With({"--window"});
     ASSERT_TRUE(Wait_For_Window(20000ms)) << "no 1920x1440 window\n" << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
     EXPECT_EQ(display_->Capture_Fault(), "");
     Save_Screenshot(display_->Capture_Screen(), "window-3x.png");
     display_->Close_Game_Window();
@@ -325,7 +337,7 @@ TEST_F(Screen1920x1080, CloseButtonDuringPlayEndsWithStatus0AndLeavesTheScores)
     View(2, 1280, 960);
     Start_With({"--window"});
     ASSERT_TRUE(Wait_For_Window(20000ms)) << "no 1280x960 window\n" << Game_Output();
-    ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+    ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
     ASSERT_NO_FATAL_FAILURE(Choose_Menu_Item(1));
     ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, INFO_WEAPON_X, INFO_Y, "laser"); },
                          20000ms))

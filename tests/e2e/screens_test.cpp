@@ -21,7 +21,7 @@ protected:
     {
         Start_Game();
         ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-        ASSERT_TRUE(Wait_For_Menu(0)) << Describe_Menu(Last(), 0);
+        ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
     }
 
     // A screen of the front end: its column image and its title picture, in the menu's palette.

@@ -26,14 +26,15 @@ protected:
     }
 
     // Starts the game with the pointer where the library puts it until the mouse moves, the
-    // middle of the picture (over no item), and waits for the menu: nothing touches the mouse.
+    // middle of the picture (over no item), and waits for the menu, Play lit as it comes up:
+    // nothing touches the mouse.
     void Start_At_Menu(const GameLaunch& launch)
     {
         Move_Mouse(320, 240);
         Start_Game(launch);
         ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-        ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Menu_Shows(shot, 0); }, 20000ms))
-            << Describe_Menu(Last(), 0);
+        ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Menu_Shows(shot, 1); }, 20000ms))
+            << Describe_Menu(Last(), 1);
     }
 
     std::function<bool(const Screenshot&)> Menu_Lit(int item)
@@ -80,8 +81,8 @@ protected:
     ImageBank options_bank_;
 };
 
-// Keys alone from start-up to Quit: Enter on Play, Esc, Down to Options and Enter, a volume
-// typed, Esc, High Scores, Quit, Enter on Yes.
+// Keys alone from start-up to Quit: the first Enter plays, Esc, Down to Options and Enter, a
+// volume typed, Esc, High Scores, Quit, Enter on Yes.
 TEST_F(WithoutMouse, KeyboardRoundEndsWithStatusZeroAndTheScoresIntact)
 {
     Write_File(Scores_File(), Scores_Text(TABLE));
@@ -89,8 +90,7 @@ TEST_F(WithoutMouse, KeyboardRoundEndsWithStatusZeroAndTheScoresIntact)
     launch.exit_checked = true;
     ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
 
-    ASSERT_TRUE(Hold_Key("Down", Menu_Lit(1))) << "Down did not light Play: " << Describe_Menu(Last(), 1);
-    ASSERT_TRUE(Hold_Key("Return", Menu_Gone())) << "Enter on Play did not leave the menu";
+    ASSERT_TRUE(Hold_Key("Return", Menu_Gone())) << "the first Enter did not leave the menu";
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, "laser"); }, 20000ms)) << "no play";
     ASSERT_TRUE(Hold_Key("Escape", Menu_Lit(1))) << "Esc did not come back to the menu with Play lit";
 
@@ -119,8 +119,9 @@ TEST_F(WithoutMouse, KeyboardRoundEndsWithStatusZeroAndTheScoresIntact)
     EXPECT_EQ(Read_File(Game_Folder() + "/options.dat"), "sound_effects_volume 200\nmusic_volume 123\n");
 }
 
-// A pad alone through a whole game: Play, "Game Over", the name (left empty), the high
-// scores and Quit, through the library's joystick driver.
+// A pad alone through a whole game: Play at the first press, "Game Over", the name picked
+// with the stick and saved with A, the high scores and Quit, through the library's joystick
+// driver.
 TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
 {
     Use_Deadly_Levels();
@@ -131,28 +132,43 @@ TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
     FifoPad pad(Game_Folder(), launch);
     ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
 
-    ASSERT_TRUE(Lean_Pad(pad, FifoPad::PAD_Y, FifoPad::FULL, Menu_Lit(1))) << "the direction pad did not light Play";
-    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone())) << "A on Play did not leave the menu";
+    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone())) << "the first A did not leave the menu";
     const std::string game_over = "Game Over";
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over); },
                          90000ms))
         << "no \"Game Over\"";
-    ASSERT_TRUE(Press_Pad(pad, FifoPad::X, [](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }))
+    EXPECT_TRUE(Shows_Text(Last(), 256, INFO_Y, "0")) << "the info bar's lives under \"Game Over\"";
+    // "Game Over" takes no press for its first 1.5 s: short presses until one ends it.
+    ASSERT_TRUE(Press_Until([&](bool down) { pad.Button(FifoPad::X, down); },
+                            [](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }, 10000ms, 200ms))
         << "a pad button did not end \"Game Over\"";
+
+    // The letter at the cursor starts at A: up steps it to B, right keeps it and goes on to A.
+    const int name_x = BOX_X + 8 + Text_Width("Enter name: ");
+    auto name_shows = [&](const std::string& kept, char letter) {
+        return [&, kept, letter](const Screenshot& shot) {
+            return (kept.empty() || Shows_Text(shot, name_x, BOX_LINE_Y, kept)) &&
+                   Shows_Text(shot, name_x + Text_Width(kept), BOX_LINE_Y, std::string(1, letter));
+        };
+    };
+    ASSERT_TRUE(Wait_For(name_shows("", 'A'), 5000ms)) << "the prompt does not show the pad's letter A";
+    ASSERT_TRUE(Lean_Pad(pad, FifoPad::PAD_Y, -FifoPad::FULL, name_shows("", 'B'))) << "up did not step A to B";
+    ASSERT_TRUE(Lean_Pad(pad, FifoPad::LEFT_X, FifoPad::FULL, name_shows("B", 'A'))) << "right did not go on";
+    Save_Screenshot(Last(), "name-from-the-pad.png");
     ASSERT_TRUE(Press_Pad(pad, FifoPad::A, [](const Screenshot& shot) {
         for (int row = 1; row <= 10; ++row)
-            if (Shows_Alone(shot, NAME_X, Score_Row_Y(row), "anonymous")) return true;
+            if (Shows_Alone(shot, NAME_X, Score_Row_Y(row), "BA")) return true;
         return false;
-    })) << "A did not end the name prompt with the table shown after it";
+    })) << "A did not save the name shown, with the table shown after it";
 
     // The new entry in its place, everything else as it was.
     const std::string stored = Read_File(Scores_File());
-    const size_t at = stored.find("anonymous ");
+    const size_t at = stored.find("\nBA ");
     ASSERT_NE(at, std::string::npos) << stored;
-    const int score = std::stoi(stored.substr(at + 10));
+    const int score = std::stoi(stored.substr(at + 4));
     ScoreTable expected = TABLE;
     expected.insert(std::find_if(expected.begin(), expected.end(), [&](const auto& entry) { return entry.second <= score; }),
-                    {"anonymous", score});
+                    {"BA", score});
     expected.pop_back();
     EXPECT_EQ(stored, Scores_Text(expected));
     EXPECT_TRUE(Table_Shows(Last(), expected));
@@ -186,7 +202,6 @@ TEST_F(WithoutMouse, PadPlaysThroughTheLibrarysJoystickDriver)
     GameLaunch launch;
     FifoPad pad(Game_Folder(), launch);
     ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
-    ASSERT_TRUE(Lean_Pad(pad, FifoPad::PAD_Y, FifoPad::FULL, Menu_Lit(1)));
     ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone()));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, "laser") && plane_x(shot) == PLANE_X; },
                          20000ms))
@@ -237,7 +252,6 @@ TEST_F(WithoutMouse, ABrokenOptionsFileIsNamedAndReplacedAndAVolumeSetOutlivesAR
     EXPECT_NE(Game_Output().find("stratofire: options.dat is not the game's options file: line 1"), std::string::npos)
         << Game_Output();
 
-    ASSERT_TRUE(Hold_Key("Tab", Menu_Lit(1)));
     ASSERT_TRUE(Hold_Key("Tab", Menu_Lit(2)));
     ASSERT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return Options_Show(shot, 0, "255"); }));
     ASSERT_TRUE(Hold_Key("Down", [&](const Screenshot& shot) { return Options_Show(shot, 1, "255"); }));
@@ -255,7 +269,6 @@ TEST_F(WithoutMouse, ABrokenOptionsFileIsNamedAndReplacedAndAVolumeSetOutlivesAR
 
     ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
     EXPECT_EQ(Game_Output().find("options.dat"), std::string::npos) << Game_Output();
-    ASSERT_TRUE(Hold_Key("Down", Menu_Lit(1)));
     ASSERT_TRUE(Hold_Key("Down", Menu_Lit(2)));
     EXPECT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return Options_Show(shot, 0, "150"); }))
         << "after a restart the options screen shows the music volume \""

@@ -59,6 +59,15 @@ public:
     unsigned long Game_Top_Window();
     // A mapped child of the root window of this WM_CLASS class other than the game's; 0 while there is none.
     unsigned long Find_Other_Window(const std::string& window_class);
+    // The mapped child of the root window that process `pid` names its own (_NET_WM_PID); 0 while there is none.
+    unsigned long Window_Of_Process(long pid);
+    // The mapped child of the root window at the top of the stack.
+    unsigned long Topmost_Window();
+    // A white window over `area` of the screen, above everything, as another program's
+    // full-screen window would lie; it goes with the server.
+    unsigned long Cover(const Rect& area);
+    // A window made and destroyed at once: its id names nothing any more.
+    unsigned long Gone_Window();
     // Where a window is on the screen.
     Rect Window_Area(unsigned long window);
     // Gives the window the keyboard focus.

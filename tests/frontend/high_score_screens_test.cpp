@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "frontend/high_score_screens.h"
+#include "platform/process/random_state.h"
+#include "replay/replay_places.h"
+#include "replay/replay_recorder.h"
 #include "tests/support/front_end_data.h"
 #include "tests/support/scores_not_saved.h"
 #include "tests/support/screen_text.h"
@@ -197,6 +200,40 @@ TEST_F(HighScoreTest, EntryStoresTheNamedScoreAndShowsTheTable)
         EXPECT_EQ(stored.substr(0, std::string(c.first_line).size()), c.first_line) << c.what;
         EXPECT_EQ(stored.substr(stored.size() - 9), "ace 100\r\n") << c.what;
     }
+}
+
+// The game just ended kept as the replay of its entry, or, when that cannot be written,
+// a line under the table saying so.
+TEST_F(HighScoreTest, TheTableSaysSoWhenTheEntrysReplayIsLost)
+{
+    Enter_Replays_Folder("scores.dat");
+    for (bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "a folder in place of the replay's temporary file" : "written");
+        Write_File("scores.dat", Table_Of("ace", 100));
+        std::filesystem::remove_all("replays");
+        std::filesystem::create_directory("replays");
+        if (blocked) std::filesystem::create_directories("replays/01-bob.sfr.tmp/inside");
+        ReplayHeaderTYPE header;
+        header.random_state = Take_Random_State();
+        Recorder_New_Game(header);
+        Recorder_Game_Ends(500, 1, 0, ReplayEndEnum::lost);
+        plane_object.SetScore(500);
+        ScriptedPlayer::Release_All();
+        bool line_shown = true;
+        ScriptedPlayer player;
+        player.Idle(1).Type(KEY_B, 'b').Type(KEY_O, 'o').Type(KEY_B, 'b').Press(KEY_ENTER).Release(KEY_ENTER).Idle(1);
+        player.Then([&] { line_shown = Shows_Text(screen, "Replay not saved!", 300, 380); });
+        player.Press(KEY_ESC);
+        player.Start();
+        ::testing::internal::CaptureStderr();
+        Get_High_Score();
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(player.Passes(), player.Steps());
+        EXPECT_EQ(line_shown, blocked);
+        EXPECT_EQ(told.empty(), !blocked) << told;
+        EXPECT_EQ(std::filesystem::is_regular_file("replays/01-bob.sfr"), !blocked);
+    }
+    Enter_Replays_Folder("");
 }
 
 TEST_F(HighScoreTest, EntryTellsThePlayerWhenTheScoreCannotBeSaved)

@@ -12,8 +12,8 @@
 #include "frontend/main_menu.h"
 #include "frontend/options_screen.h"
 #include "frontend/prompts.h"
-#include "platform/files/settings_file.h"
-#include "platform/input/input_actions.h"
+#include "gameplay/input_actions.h"
+#include "settings/settings_file.h"
 #include "tests/support/front_end_data.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/stand_in_joystick.h"
@@ -96,16 +96,16 @@ TEST_F(KeysAndPad, KeysStepTheMenuHighlightOncePerPressRoundTheItemsUntilThePoin
     std::vector<int> seen;
     ScriptedPlayer player;
     player.Idle(1);
-    Note(player, seen);                                  // nothing lit at first
+    Note(player, seen);                                  // play, lit from the start
     player.Tap(KEY_DOWN);
-    Note(player, seen);                                  // play
-    player.Press(KEY_DOWN).Idle(5).Release(KEY_DOWN);    // held: one step
     Note(player, seen);                                  // options
-    player.Tap(KEY_TAB);
+    player.Press(KEY_DOWN).Idle(5).Release(KEY_DOWN);    // held: one step
     Note(player, seen);                                  // high scores
+    player.Tap(KEY_TAB);
+    Note(player, seen);                                  // quit
     player.Tap(KEY_DOWN).Tap(KEY_DOWN);
-    Note(player, seen);                                  // quit, then round to play
-    player.Tap(KEY_UP);
+    Note(player, seen);                                  // round to play, then options
+    player.Tap(KEY_UP).Tap(KEY_UP);
     Note(player, seen);                                  // back round to quit
     player.Point(500, 420).Idle(1);
     Note(player, seen);                                  // the pointer moved: its item, none
@@ -120,26 +120,37 @@ TEST_F(KeysAndPad, KeysStepTheMenuHighlightOncePerPressRoundTheItemsUntilThePoin
     Active_Menu();
 
     EXPECT_EQ(player.Passes(), player.Steps());
-    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 1, 4, 0, 2, 3, 4}));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 2, 4, 0, 2, 3, 4}));
     EXPECT_EQ(pad_games_played, 0);
 }
 
-TEST_F(KeysAndPad, EnterFirstLightsPlayThenChoosesTheLitItem)
+// Play is lit when the menu first shows, and stays lit while the pointer moves over no
+// item: the first Enter plays. Once the pointer has been over an item, the pointer lights
+// what it is over, and with nothing lit Enter only lights the first.
+TEST_F(KeysAndPad, TheFirstEnterAtAFreshMenuPlays)
 {
     std::vector<int> seen;
     ScriptedPlayer player;
-    player.Idle(1).Press(KEY_ENTER).Idle(3).Release(KEY_ENTER).Idle(1);  // held: it only lights
+    player.Idle(1);
     Note(player, seen);
-    player.Then([&seen] { seen.push_back(pad_games_played); });
+    player.Point(500, 420).Idle(1);
+    Note(player, seen);
     player.Press(KEY_ENTER).Release(KEY_ENTER).Idle(2);                  // plays
+    player.Then([&seen] { seen.push_back(10 + pad_games_played); });
     Note(player, seen);                                                  // back, play still lit
-    player.Tap(KEY_DOWN).Tap(KEY_DOWN).Tap(KEY_DOWN);
-    player.Press(KEY_ENTER).Release(KEY_ENTER).Idle(1).Press(KEY_ENTER);  // Quit? Yes
+    player.Point(200, 140).Idle(1);
+    Note(player, seen);
+    player.Point(500, 420).Idle(1);
+    Note(player, seen);
+    player.Press(KEY_ENTER).Idle(3).Release(KEY_ENTER).Idle(1);          // held: it only lights
+    Note(player, seen);
+    player.Then([&seen] { seen.push_back(10 + pad_games_played); });
+    player.Tap(KEY_UP).Press(KEY_ENTER).Release(KEY_ENTER).Idle(1).Press(KEY_ENTER);  // Quit? Yes
     player.Start();
     Active_Menu();
 
     EXPECT_EQ(player.Passes(), player.Steps());
-    EXPECT_EQ(seen, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 11, 1, 2, 0, 1, 11}));
     EXPECT_EQ(pad_games_played, 1);
 }
 
@@ -151,8 +162,9 @@ TEST_F(KeysAndPad, PadStepsOncePerPushChoosesAndQuitsWithoutAKeyOrTheMouse)
     std::vector<int> seen;
     ScriptedPlayer player;
     player.Idle(1);
-    Lean_Pad(player, PAD, 0, 128, 4);               // the direction pad, held: play
+    Lean_Pad(player, PAD, 0, 128, 4);               // the direction pad, held: from play to options
     Note(player, seen);
+    Lean_Pad(player, PAD, 0, -128);                 // back to play
     Press_Pad_Button(player, CHOOSE_BUTTON);        // plays, and fire stays held through it
     player.Idle(5);
     Note(player, seen);
@@ -171,7 +183,7 @@ TEST_F(KeysAndPad, PadStepsOncePerPushChoosesAndQuitsWithoutAKeyOrTheMouse)
     Active_Menu();
 
     EXPECT_EQ(player.Passes(), player.Steps());
-    EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 4}));
+    EXPECT_EQ(seen, (std::vector<int>{2, 1, 2, 4}));
     EXPECT_EQ(pad_games_played, 1);
 }
 
@@ -227,6 +239,9 @@ TEST_F(KeysAndPad, YesNoBoxFramesTheAnswerTheKeysAndThePadGive)
     const std::vector<Case> cases = {
         {"Right, Enter", [](ScriptedPlayer& p) { p.Tap(KEY_RIGHT).Press(KEY_ENTER); }, false},
         {"Right, Left, Enter", [](ScriptedPlayer& p) { p.Tap(KEY_RIGHT).Tap(KEY_LEFT).Press(KEY_ENTER); }, true},
+        // Each key goes one way: Left on "Yes" stays there, and so does Right on "No".
+        {"Left, Enter", [](ScriptedPlayer& p) { p.Tap(KEY_LEFT).Press(KEY_ENTER); }, true},
+        {"Right, Right, Enter", [](ScriptedPlayer& p) { p.Tap(KEY_RIGHT).Tap(KEY_RIGHT).Press(KEY_ENTER); }, false},
         {"Tab, Enter", [](ScriptedPlayer& p) { p.Tap(KEY_TAB).Press(KEY_ENTER); }, false},
         {"Right held, Enter", [](ScriptedPlayer& p) { p.Press(KEY_RIGHT).Idle(5).Release(KEY_RIGHT).Press(KEY_ENTER); },
          false},
@@ -259,27 +274,78 @@ TEST_F(KeysAndPad, YesNoBoxFramesTheAnswerTheKeysAndThePadGive)
     EXPECT_EQ(no_corner, 15) << "the frame around \"No\" only";
 }
 
-// A pad player finishes the name with the choose button; without a name, "anonymous".
-TEST_F(KeysAndPad, NameEntryEndsWithThePadsChooseButton)
+// On the name prompt the stick picks the letters: the letter at the cursor starts at A, up
+// and down step it, right keeps it and goes on, left goes back; choose saves what is shown,
+// Enter what was typed. A stick still pushed from play picks nothing. The name is stored
+// and the high-score screen left with back.
+TEST_F(KeysAndPad, NameEntryTakesTheLettersThePadPicks)
 {
     Plug_In();
-    for (const char* typed : {"", "ace"}) {
+    auto push = [](StickDirectionEnum direction) {
+        return [direction](ScriptedPlayer& p) {
+            const int x = direction == StickDirectionEnum::left ? -128 : direction == StickDirectionEnum::right ? 128 : 0;
+            const int y = direction == StickDirectionEnum::up ? -128 : direction == StickDirectionEnum::down ? 128 : 0;
+            Lean_Pad(p, PAD, x, y);
+        };
+    };
+    const auto up = push(StickDirectionEnum::up), right = push(StickDirectionEnum::right);
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedPlayer&)> script;
+        const char* stored;
+        bool stick_up_at_open = false;
+    };
+    const std::vector<Case> cases = {
+        {"choose at once", [](ScriptedPlayer& p) { Press_Pad_Button(p, CHOOSE_BUTTON); }, "A"},
+        {"up, right, choose",
+         [&](ScriptedPlayer& p) {
+             up(p);
+             right(p);
+             Press_Pad_Button(p, CHOOSE_BUTTON);
+         },
+         "BA"},
+        {"typed, then choose", [](ScriptedPlayer& p) { p.Type(KEY_A, 'a').Type(KEY_C, 'c'); Press_Pad_Button(p, CHOOSE_BUTTON); },
+         "ac"},
+        {"typed, up, up, choose",
+         [&](ScriptedPlayer& p) {
+             p.Type(KEY_A, 'a');
+             up(p);
+             up(p);
+             Press_Pad_Button(p, CHOOSE_BUTTON);
+         },
+         "aB"},
+        {"up, right, Enter",
+         [&](ScriptedPlayer& p) {
+             up(p);
+             right(p);
+             p.Press(KEY_ENTER);
+         },
+         "B"},
+        {"stick held from play, then up, choose",
+         [&](ScriptedPlayer& p) {
+             p.Then([] { StandInJoystick::Lean(PAD, 0, 0); });
+             up(p);
+             Press_Pad_Button(p, CHOOSE_BUTTON);
+         },
+         "B", true},
+    };
+    for (const Case& c : cases) {
         Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"bob", 10})));
         plane_object.SetScore(500);
         ScriptedPlayer::Release_All();
         Release_Pad();
+        StandInJoystick::Lean(PAD, 0, c.stick_up_at_open ? -128 : 0);
         StandInJoystick::Button(CHOOSE_BUTTON, true);  // still down from ending "Game Over"
         ScriptedPlayer player;
         player.Idle(3).Then([] { StandInJoystick::Button(CHOOSE_BUTTON, false); });
-        for (const char* p = typed; *p; ++p) player.Type(KEY_A + (*p - 'a'), *p);
-        Hold_Pad_Button(player, CHOOSE_BUTTON);
-        player.Idle(1);
+        c.script(player);
+        player.Idle(1).Then([] { StandInJoystick::Button(CHOOSE_BUTTON, false); }).Release(KEY_ENTER).Idle(1);
         Press_Pad_Button(player, BACK_BUTTON);         // leaves the high-score screen
         player.Start();
         Get_High_Score();
-        EXPECT_EQ(player.Passes(), player.Steps()) << typed;
-        const std::string first = std::string(*typed ? typed : "anonymous") + " 500\r\n";
-        EXPECT_EQ(Read_File("scores.dat").substr(0, first.size()), first) << typed;
+        EXPECT_EQ(player.Passes(), player.Steps()) << c.what;
+        const std::string first = std::string(c.stored) + " 500\r\n";
+        EXPECT_EQ(Read_File("scores.dat").substr(0, first.size()), first) << c.what;
     }
 }
 

@@ -191,6 +191,24 @@ TEST_F(PromptTest, GetTextOpenedWithEnterHeldWaitsForANewPress)
     EXPECT_EQ(Ask_Text(), "bo");
 }
 
+// A weapon key held through "Game Over" repeats into the keyboard buffer, also once the
+// prompt is open: neither what was typed before it opened nor those repeats reach it, even
+// once the key is let go. Pressed again, the key types.
+TEST_F(PromptTest, GetTextStartsEmptyWhateverWasTypedOrHeldBefore)
+{
+    key[KEY_4] = 1;
+    ScriptedPlayer player;
+    for (int i = 0; i < 3; ++i) player.Type(KEY_4, '4');
+    player.Then([] {
+        Input_Queue_Key((KEY_4 << 8) | '4');  // a last repeat as the key is let go
+        key[KEY_4] = 0;
+    });
+    player.Idle(1).Type(KEY_4, '4').Type(KEY_A, 'a').Press(KEY_ENTER);
+    player.Start();
+    Input_Queue_Key((KEY_S << 8) | 's');  // typed during play
+    EXPECT_EQ(Ask_Text(), "4a");
+}
+
 // Box at (220, 190): "Yes" covers x 270-294, "No" x 355-371, both y 260-268.
 TEST_F(PromptTest, ConfirmAnswersByKeysAndByClicksOnTheWords)
 {

@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/game_loop.h"
-#include "platform/files/game_places.h"
-#include "platform/files/settings_places.h"
-#include "platform/input/input_actions.h"
-#include "platform/input/input_bindings.h"
+#include "gameplay/input_actions.h"
+#include "settings/game_places.h"
+#include "settings/input_bindings.h"
+#include "settings/settings_places.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stand_in_joystick.h"
 

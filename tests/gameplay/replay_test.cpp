@@ -85,7 +85,8 @@ TEST_F(ReplayGame, PilotLosesItsLastLifeInTheFourthLevel)
     EXPECT_EQ(replay.score, 730);
     EXPECT_EQ(replay.lives, 0);
     EXPECT_EQ(replay.level, 3);
-    EXPECT_EQ(replay.tick, 1712 + 1711 * 16);  // the last frame ends before its wait
+    // The last frame ends before its wait; "Game Over" then holds for 94 frames.
+    EXPECT_EQ(replay.tick, 1712 + 1711 * 16 + 94 * 16);
     EXPECT_EQ(replay.level_frames, (std::vector<int>{509, 1003, 1563}));
     EXPECT_EQ(replay.life_frames, (std::vector<int>{1142, 1261, 1712}));
     EXPECT_FALSE(GAME_STARTED);

@@ -327,24 +327,27 @@ TEST_F(ScriptedGame, AnEnemyShotThatHitsBlinksThePlaneWhiteInTheFramesShown)
     EXPECT_EQ(drawn, expected);
 }
 
-TEST_F(ScriptedGame, LastLifeLostShowsGameOverUntilAKeyIsPressed)
+// "Game Over" stands for 94 frames (1.5 s) before a press can end it.
+TEST_F(ScriptedGame, LastLifeLostShowsGameOverWithNoLifeLeftUntilAKeyIsPressed)
 {
     Start_New_Game();
     LeaveGame leave{loop_};
+    plane_object.SetNumLives(1);
     key[KEY_3] = 1;
     Play(10);
     key[KEY_3] = 0;
     BITMAP* last_shown = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     blit(screen, last_shown, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    ASSERT_TRUE(Text_Drawn_Exactly(screen, "1", 256, 462)) << "the bar counts the last life";
 
     // The last life goes with Esc held in the same frame: the game is over all the same.
-    plane_object.SetNumLives(1);
     plane_object.SetHealth(-20);
     key[KEY_ESC] = 1;
     long polls_waiting = 0;
+    int waiting_from = -1;
     Set_Input_Script([&](long) {
         if (!GAME_STARTED) {
-            ++polls_waiting;
+            if (++polls_waiting == 1) waiting_from = timer.load();
             Input_Queue_Key((KEY_SPACE << 8) | ' ');
         }
     });
@@ -352,18 +355,22 @@ TEST_F(ScriptedGame, LastLifeLostShowsGameOverUntilAKeyIsPressed)
     EXPECT_EQ(Game_Frame(loop_), FrameOutcome::lost);
     EXPECT_FALSE(GAME_STARTED);
     EXPECT_EQ(polls_waiting, 1);
-    EXPECT_EQ(timer.load(), tick);
+    EXPECT_EQ(waiting_from, tick + 94 * 16) << "the keys were read before 1.5 s had passed";
     EXPECT_EQ(Sounds_Named("die"), (std::vector<SoundEvent>{{"die", tick}}));
     EXPECT_EQ(Sounds_Named("gameover"), (std::vector<SoundEvent>{{"gameover", tick}}));
 
-    // "Game Over" is written straight onto the last frame shown, centred on (320, 240).
+    // "Game Over" is written straight onto the last frame shown, centred on (320, 240), and
+    // the bar's lives become 0 there; nothing else changes.
     EXPECT_TRUE(Text_Drawn_Exactly(screen, "Game Over", 284, 240));
+    EXPECT_TRUE(Text_Drawn_Exactly(screen, "0", 256, 462));
     int changed = 0;
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
         for (int x = 0; x < SCREEN_WIDTH; ++x)
             if (getpixel(screen, x, y) != getpixel(last_shown, x, y)) {
                 ++changed;
-                EXPECT_TRUE(x >= 284 && x < 356 && y >= 240 && y < 248) << x << "," << y;
+                const bool message = x >= 284 && x < 356 && y >= 240 && y < 248;
+                const bool lives = x >= 256 && x < 264 && y >= 462 && y < 470;
+                EXPECT_TRUE(message || lives) << x << "," << y;
             }
     EXPECT_GT(changed, 0);
     destroy_bitmap(last_shown);

@@ -30,3 +30,21 @@ TEST(WaitForKey, RepeatsOfAKeyHeldAtTheStartAreNoPressEvenOnceItIsLetGo)
     Clear_Input_Script();
     EXPECT_EQ(ended_at, 6);
 }
+
+// A click ends the wait as a key does, but not the button held since before it began.
+TEST(WaitForKey, AClickEndsItButNotAButtonHeldAtTheStart)
+{
+    Start_Headless_Allegro();
+    for (int k = 0; k < KEY_MAX; ++k) key[k] = 0;
+    mouse_b = 1;
+    long ended_at = -1;
+    Set_Input_Script([&ended_at](long poll) {
+        ended_at = poll;
+        if (poll == 3) mouse_b = 0;
+        if (poll == 5) mouse_b = 1;
+    });
+    Wait_For_Key();
+    Clear_Input_Script();
+    mouse_b = 0;
+    EXPECT_EQ(ended_at, 5);
+}

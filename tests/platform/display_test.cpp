@@ -33,7 +33,7 @@ protected:
         plain_screen = screen;
         screen = create_bitmap_ex(8, c.screen_width, c.screen_height);
         clear_to_color(screen, 77);  // whatever the mode left there
-        ASSERT_TRUE(Display_Start_On_Screen(c.picture_width, c.picture_height));
+        ASSERT_TRUE(Display_Start_On_Screen(640, 480, c.picture_width, c.picture_height));
         left = (c.screen_width - c.picture_width) / 2;
         top = (c.screen_height - c.picture_height) / 2;
         picture = create_bitmap_ex(8, 640, 480);
@@ -132,7 +132,7 @@ TEST_P(ScaledDisplay, AreasClearsAndTextGoToTheScaledScreenToo)
 TEST(PlainDisplay, AtScale1EveryCopyIsThePlainOne)
 {
     Start_Headless_Allegro();
-    ASSERT_TRUE(Display_Start_On_Screen(640, 480));
+    ASSERT_TRUE(Display_Start_On_Screen(640, 480, 640, 480));
     BITMAP* picture = create_bitmap_ex(8, 640, 480);
     clear_to_color(picture, 4);
     clear_to_color(screen, 8);

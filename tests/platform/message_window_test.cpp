@@ -16,7 +16,7 @@
 #include <X11/keysym.h>
 
 #include "platform/screen/message_window.h"
-#include "tests/support/private_xvfb.h"
+#include "tests/support/private_x_session.h"
 #include "tests/support/x_close_request.h"
 
 using namespace std::chrono_literals;
@@ -52,26 +52,16 @@ class MessageWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (server_.Name().empty()) GTEST_SKIP() << "no Xvfb";
-        const char* display = std::getenv("DISPLAY");
-        kept_display_ = display ? display : "";
-        had_display_ = display != nullptr;
-        setenv("DISPLAY", server_.Name().c_str(), 1);
-        display_ = XOpenDisplay(server_.Name().c_str());
-        ASSERT_NE(display_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (display_) XCloseDisplay(display_);
-        if (had_display_) setenv("DISPLAY", kept_display_.c_str(), 1);
-        else unsetenv("DISPLAY");
+        display_ = x_.Connection();
+        if (!display_) GTEST_SKIP() << "no Xvfb";
     }
 
     // Shows the message on a thread of its own, as the game's main thread would, and
     // waits for the window to be mapped.
-    Window Show(const std::string& message)
+    Window Show(const std::string& message, std::chrono::milliseconds close_after = 0ms)
     {
-        shown_ = std::async(std::launch::async, [message] { return Show_Message_Window(message); });
+        shown_ = std::async(std::launch::async,
+                            [message, close_after] { return Show_Message_Window(message, close_after); });
         const auto end = std::chrono::steady_clock::now() + 10s;
         while (std::chrono::steady_clock::now() < end) {
             if (Window window = Find_Window()) return window;
@@ -154,10 +144,8 @@ protected:
     // Declared first, gone last: a window left open by a failed test then ends with its
     // server instead of keeping the test waiting.
     std::future<bool> shown_;
-    PrivateXvfb server_;
+    PrivateXSession x_;
     Display* display_ = nullptr;
-    std::string kept_display_;
-    bool had_display_ = false;
 };
 
 TEST_F(MessageWindow, CarriesTheGamesClassTitleAndIconCentredOnTheScreen)
@@ -222,6 +210,20 @@ TEST_F(MessageWindow, ClosesOnEnterEscAClickOnOKAndTheCloseButtonOnly)
         while (Find_Window() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
         ASSERT_EQ(Find_Window(), 0u);
     }
+}
+
+// Given a time, it goes by itself once it has passed, whatever comes meanwhile: where
+// another program holds the keyboard and the pointer, nothing else may reach it.
+TEST_F(MessageWindow, GoesByItselfOnceItsTimeHasPassed)
+{
+    const auto shown_at = std::chrono::steady_clock::now();
+    const Window window = Show("stratofire: Stratofire is already running\n", 1500ms);
+    ASSERT_NE(window, 0u);
+    Key(window, XK_space);
+    Click(window, 2, 2);
+    EXPECT_FALSE(Closed_Within(500ms)) << "closed before its time";
+    EXPECT_TRUE(Closed_Within(10s));
+    EXPECT_GE(std::chrono::steady_clock::now() - shown_at, 1500ms);
 }
 
 // Where no display can be opened, nothing is shown and nothing waits.

@@ -1,19 +1,26 @@
 // Where replays are kept: "last.sfr" and one file per high-score entry, named from the
 // entry's rank and the letters and digits of its name, moving with the table.
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
-#include "platform/replay/random_state.h"
-#include "platform/replay/replay_file.h"
-#include "platform/replay/replay_places.h"
-#include "platform/replay/replay_recorder.h"
+#include "platform/process/random_state.h"
+#include "replay/replay_file.h"
+#include "replay/replay_places.h"
+#include "replay/replay_recorder.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -182,4 +189,79 @@ TEST_F(KeptReplays, AFolderThatCannotBeMadeIsSaidOnceAndNothingIsWritten)
     Enter_Replays_Folder(blocked + "/missing/deeper/scores.dat");
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot make the folder"), std::string::npos);
     EXPECT_EQ(Replays_Folder(), "");
+}
+
+namespace {
+
+// What a child process says on stderr while it runs `act`: the parent's files and
+// privileges stay as they were, and a pipe takes the words (a file would be held to the
+// child's limits too).
+std::string Told_By_A_Child(const std::function<int()>& act)
+{
+    int words[2];
+    if (pipe(words) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(words[0]);
+        if (dup2(words[1], STDERR_FILENO) < 0) _exit(10);
+        _exit(act());
+    }
+    close(words[1]);
+    std::string told;
+    char chunk[256];
+    for (ssize_t got; (got = read(words[0], chunk, sizeof chunk)) > 0;) told.append(chunk, static_cast<std::size_t>(got));
+    close(words[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+    return told;
+}
+
+} // namespace
+
+// Whatever keeps a replay from being written, the player is told in one line naming the
+// file and why, as for the scores; the game plays on.
+TEST_F(KeptReplays, AReplayThatCannotBeWrittenIsNamedWithTheReason)
+{
+    const std::string last = (replays_ / "last.sfr").string();
+    Record_A_Game(40);
+    {
+        SCOPED_TRACE("a folder in place of last.sfr");
+        fs::create_directories(replays_ / "last.sfr" / "inside");
+        ::testing::internal::CaptureStderr();
+        Save_Recorded_Replay();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "stratofire: cannot save the replay " + last + " (Is a directory)\n");
+        fs::remove_all(replays_ / "last.sfr");
+    }
+    {
+        SCOPED_TRACE("the disk fills up: last.sfr and the high score's replay");
+        const std::string told = Told_By_A_Child([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit small = {100, 100};  // a replay's header alone is more
+            if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 11;
+            Keep_Recorded_Replay(1, "bob", {"bob"});
+            return 0;
+        });
+        EXPECT_EQ(told, "stratofire: cannot save the replay " + last + " (File too large)\n"
+                        "stratofire: cannot save the replay " + (replays_ / "01-bob.sfr").string() +
+                            " (File too large)\n");
+        EXPECT_EQ(Files_In(replays_), std::set<std::string>{});
+    }
+    {
+        SCOPED_TRACE("a folder the player cannot write in (mode 0500)");
+        const std::string folder = replays_.string();
+        const std::string told = Told_By_A_Child([&folder] {
+            // Root may write anywhere: the player is played by a user without privileges.
+            const uid_t nobody = 65534;
+            if (getuid() == 0 && (chown(folder.c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 ||
+                                  setuid(nobody) != 0))
+                return 11;
+            if (chmod(folder.c_str(), 0500) != 0) return 12;
+            Save_Recorded_Replay();
+            return 0;
+        });
+        EXPECT_EQ(told, "stratofire: cannot save the replay " + last + " (Permission denied)\n");
+        EXPECT_EQ(Files_In(replays_), std::set<std::string>{});
+    }
 }

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/game_loop.h"
-#include "gameplay/replay_run.h"
-#include "platform/replay/fnv_hash.h"
-#include "platform/replay/replay_recorder.h"
+#include "replay/commands/replay_run.h"
+#include "replay/fnv_hash.h"
+#include "replay/replay_recorder.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

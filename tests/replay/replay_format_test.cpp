@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/replay/random_state.h"
-#include "platform/replay/replay_file.h"
-#include "platform/replay/replay_format.h"
-#include "platform/replay/replay_moves.h"
+#include "platform/process/random_state.h"
+#include "replay/replay_file.h"
+#include "replay/replay_format.h"
+#include "replay/replay_moves.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -159,7 +159,8 @@ TEST(ReplayFile, HeaderMovesAndFooterComeBackWhole)
 
     // Through the disk, as the game writes and reads it.
     const std::string path = Scratch_Path("whole.sfr");
-    ASSERT_TRUE(Write_Replay_File(path, replay));
+    std::error_code error;
+    ASSERT_TRUE(Write_Replay_File(path, replay, error)) << error.message();
     std::string problem;
     ASSERT_TRUE(Read_Replay_File(path, read, problem)) << problem;
     EXPECT_EQ(Encode_Replay(read), bytes);
@@ -194,6 +195,8 @@ TEST(ReplayFile, EveryFileThatIsNotAWholeReplayIsRefusedWithWhatIsWrong)
     ReplayTYPE frame_first = Small_Replay();
     frame_first.moves.erase(frame_first.moves.begin(), frame_first.moves.begin() + 3);
     frame_first.footer.frames = 3;
+    ReplayTYPE beyond_bytes = Small_Replay();
+    beyond_bytes.footer.frames = 4000000000u;  // a frame takes a byte at least
     ReplayTYPE unknown_end = Small_Replay();
     unknown_end.footer.end = static_cast<ReplayEndEnum>(9);
 
@@ -212,6 +215,8 @@ TEST(ReplayFile, EveryFileThatIsNotAWholeReplayIsRefusedWithWhatIsWrong)
         {"cut short", cut, ReplayRefusalEnum::damaged, "its checksum does not match: it is cut short or changed"},
         {"more frames told than held", Encode_Replay(longer), ReplayRefusalEnum::damaged,
          "its footer counts other frames than its moves hold"},
+        {"more frames told than the moves' bytes can hold", Encode_Replay(beyond_bytes), ReplayRefusalEnum::damaged,
+         "its footer counts 4000000000 frames, more than its moves can hold"},
         {"a random state the game never makes", Encode_Replay(bad_state), ReplayRefusalEnum::damaged,
          "its random state is not one the game makes"},
         {"a name with a space", Encode_Replay(spaced), ReplayRefusalEnum::damaged,

@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/files/options_file.h"
+#include "settings/options_file.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/text_files.h"
 

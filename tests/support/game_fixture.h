@@ -209,6 +209,8 @@ protected:
         plane_object.ReleaseImages();
         plane_images.ReleaseImages();
         GAME_STARTED = false;
+        // A new game keeps the health the last one ended with: a fresh run's plane has it all.
+        plane_object.SetHealth(DEFAULT_HEALTH);
         level_index = 0;
         timer = 0;
         sample_vol = DEFAULT_SAMPLE_VOL;

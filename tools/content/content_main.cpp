@@ -5,21 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/aircraft.h"
-#include "tools/content/countdown.h"
-#include "tools/content/explosion.h"
-#include "tools/content/icons.h"
-#include "tools/content/levels.h"
-#include "tools/content/menu_pictures.h"
-#include "tools/content/music_render.h"
-#include "tools/content/music_score.h"
+#include "tools/content/drawing/aircraft.h"
+#include "tools/content/sound/countdown.h"
+#include "tools/content/pictures/explosion.h"
+#include "tools/content/pictures/icons.h"
+#include "tools/content/levels/levels.h"
+#include "tools/content/pictures/menu_pictures.h"
+#include "tools/content/sound/music_render.h"
+#include "tools/content/sound/music_score.h"
 #include "tools/content/output.h"
-#include "tools/content/screen_pictures.h"
-#include "tools/content/shots.h"
-#include "tools/content/sound_effects.h"
-#include "tools/content/wav_writer.h"
-#include "tools/content/wfx_writer.h"
+#include "tools/content/pictures/screen_pictures.h"
+#include "tools/content/pictures/shots.h"
+#include "tools/content/sound/sound_effects.h"
+#include "tools/content/formats/wav_writer.h"
+#include "tools/content/formats/wfx_writer.h"
 
+#include "core/data_files.h"
 #include "platform/screen/window_icon.h"
 
 namespace {
@@ -41,33 +42,33 @@ void Write_Screen_Bank(content::Output& out, const std::string& list, const std:
 
 void Write_Pictures(content::Output& out)
 {
-    out.Picture_List("images/plane.dat", "images/plane", content::Plane_Pictures());
-    out.Picture_List("images/enemy.dat", "images/enemy", content::Enemy_Pictures());
-    out.Picture_List("images/bullets.dat", "images/bullet", content::Player_Shot_Pictures());
-    out.Picture_List("images/enemy_bullets.dat", "images/enemy_bullet", content::Enemy_Shot_Pictures());
-    out.Picture_List("images/explode.dat", "images/explode", content::Explosion_Pictures());
+    out.Picture_List(PLANE_IMAGES.name, "images/plane", content::Plane_Pictures());
+    out.Picture_List(ENEMY_IMAGES.name, "images/enemy", content::Enemy_Pictures());
+    out.Picture_List(SHOT_IMAGES.name, "images/bullet", content::Player_Shot_Pictures());
+    out.Picture_List(ENEMY_SHOT_IMAGES.name, "images/enemy_bullet", content::Enemy_Shot_Pictures());
+    out.Picture_List(EXPLOSION_IMAGES.name, "images/explode", content::Explosion_Pictures());
     out.Bytes(WINDOW_ICON_FILE, content::Window_Icon_Bytes());
-    out.Picture_List("images/menu.dat", "images/menu", content::Menu_Pictures());
-    Write_Screen_Bank(out, "images/oimages.dat", "images/ocolumn", content::Option_Columns(), "images/otitle.bmp",
+    out.Picture_List(MENU_IMAGES.name, "images/menu", content::Menu_Pictures());
+    Write_Screen_Bank(out, OPTIONS_IMAGES.name, "images/ocolumn", content::Option_Columns(), OPTIONS_TITLE_PICTURE,
                       content::Title_Banner("OPTIONS"));
-    Write_Screen_Bank(out, "images/hsimages.dat", "images/hscolumn", content::Score_Columns(), "images/hstitle.bmp",
-                      content::Title_Banner("HIGH SCORES"));
+    Write_Screen_Bank(out, HIGH_SCORE_IMAGES.name, "images/hscolumn", content::Score_Columns(),
+                      HIGH_SCORE_TITLE_PICTURE, content::Title_Banner("HIGH SCORES"));
 }
 
 void Write_Sounds(content::Output& out)
 {
-    for (const auto& [name, samples] : content::Effect_Sounds()) out.Bytes("sound/" + name, content::Wav_Bytes(samples));
+    for (const auto& [name, samples] : content::Effect_Sounds()) out.Bytes(name, content::Wav_Bytes(samples));
     for (const auto& [name, samples] : content::Countdown_Sounds())
-        out.Bytes("sound/" + name, content::Wav_Bytes(samples));
-    out.Bytes("sound/flight.wav", content::Wav_Bytes(content::Flight_Loop()));
-    out.Bytes("sound/quellon.wfx", content::Wfx_Bytes(content::Render_Loop(content::Compose_Score())));
+        out.Bytes(name, content::Wav_Bytes(samples));
+    out.Bytes(MENU_LOOP_SOUND, content::Wav_Bytes(content::Flight_Loop()));
+    out.Bytes(MUSIC_FILE, content::Wfx_Bytes(content::Render_Loop(content::Compose_Score())));
 }
 
 void Write_Levels(content::Output& out)
 {
     auto levels = content::Level_Files();
     for (const auto& [name, text] : levels) out.Text(name, text);
-    out.Text("levels/level_names.dat", content::Level_List(levels));
+    out.Text(LEVEL_LIST, content::Level_List(levels));
 }
 
 // The desktop's application icons, in the hicolor theme's folder layout.

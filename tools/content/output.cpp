@@ -4,15 +4,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tools/content/bmp_writer.h"
-#include "tools/content/png_writer.h"
+#include "core/data_files.h"
+#include "tools/content/formats/bmp_writer.h"
+#include "tools/content/formats/png_writer.h"
 
 namespace content {
 
 bool Output::Prepare() const
 {
     std::error_code ec;
-    for (const char* folder : {"images", "sound", "levels"}) {
+    for (const char* folder : DATA_FOLDERS) {
         std::filesystem::create_directories(Path(folder), ec);
         if (ec) return false;
     }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/canvas.h"
+#include "tools/content/drawing/canvas.h"
 
 namespace content {
 
 // The game folder being filled. Every name is relative to it, exactly as the game
-// opens it from its working directory ("images/plane.dat", "sound/laser.wav", ...).
+// opens it from its working directory (core/data_files.h names them).
 class Output {
 public:
     explicit Output(std::string root) : root_(std::move(root)) {}

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "frontend/string_list.h"
+#include "core/data_files.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
@@ -57,11 +57,11 @@ bool Enter_Pilot_Folder(const std::string& data_folder)
         std::cerr << "stratofire_pilot: cannot enter the game folder " << Shown_Text(data_folder) << ": " << error.message() << "\n";
         return false;
     }
-    if (!std::filesystem::is_regular_file("levels/level_names.dat")) {
-        std::cerr << "stratofire_pilot: " << Shown_Text(data_folder) << " holds no levels/level_names.dat\n";
+    if (!std::filesystem::is_regular_file(LEVEL_LIST)) {
+        std::cerr << "stratofire_pilot: " << Shown_Text(data_folder) << " holds no " << LEVEL_LIST << "\n";
         return false;
     }
-    LoadStrings(level_names, "levels/level_names.dat");
+    Read_Level_List();
     if (level_names.length() < NUM_LEVELS) {
         std::cerr << "stratofire_pilot: the level list names fewer than " << NUM_LEVELS << " levels\n";
         return false;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/conversions.h"
-#include "platform/files/game_places.h"
+#include "settings/game_places.h"
 #include "tools/pilot/curve_report.h"
 #include "tools/pilot/pilot.h"
 #include "tools/pilot/pilot_game.h"

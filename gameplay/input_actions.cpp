@@ -1,0 +1,67 @@
+#include "gameplay/input_actions.h"
+
+#include "platform/input/input_seam.h"
+#include "platform/input/joystick.h"
+
+namespace {
+
+InputBindingsTYPE bindings = Default_Input_Bindings();
+FrameActionsTYPE last_frame;
+
+bool Direction_Of(ActionEnum action, StickDirectionEnum& direction)
+{
+    switch (action) {
+    case ActionEnum::left: direction = StickDirectionEnum::left; return true;
+    case ActionEnum::right: direction = StickDirectionEnum::right; return true;
+    case ActionEnum::up: direction = StickDirectionEnum::up; return true;
+    case ActionEnum::down: direction = StickDirectionEnum::down; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void Use_Input_Bindings(const InputBindingsTYPE& new_bindings)
+{
+    bindings = new_bindings;
+    last_frame = FrameActionsTYPE();
+}
+
+const InputBindingsTYPE& Input_Bindings()
+{
+    return bindings;
+}
+
+bool Input_Action_Held(ActionEnum action)
+{
+    for (int scancode : bindings.Keys(action))
+        if (Input_Key(scancode)) return true;
+    if (Input_Action_Button_Held(action)) return true;
+    StickDirectionEnum direction;
+    return Direction_Of(action, direction) && Joystick_Direction_Held(direction);
+}
+
+bool Input_Action_Button_Held(ActionEnum action)
+{
+    for (int button : bindings.Buttons(action))
+        if (Joystick_Button_Held(button)) return true;
+    return false;
+}
+
+std::uint16_t Input_Actions_Held()
+{
+    std::uint16_t held = 0;
+    for (int i = 0; i < NUM_ACTIONS; ++i)
+        if (Input_Action_Held(static_cast<ActionEnum>(i))) held = static_cast<std::uint16_t>(held | (1u << i));
+    return held;
+}
+
+const FrameActionsTYPE& Last_Frame_Actions()
+{
+    return last_frame;
+}
+
+void Keep_Frame_Actions(const FrameActionsTYPE& actions)
+{
+    last_frame = actions;
+}

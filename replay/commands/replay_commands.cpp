@@ -1,0 +1,311 @@
+#include "replay/commands/replay_commands.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+#include "gameplay/data_check.h"
+#include "gameplay/game_loop.h"
+#include "gameplay/game_start.h"
+#include "gameplay/globals.h"
+#include "gameplay/play_overlay.h"
+#include "gameplay/program.h"
+#include "gameplay/tick.h"
+#include "music/music_stream.h"
+#include "platform/input/input_seam.h"
+#include "platform/process/close_button.h"
+#include "platform/process/progress_line.h"
+#include "platform/process/shown_text.h"
+#include "platform/screen/display.h"
+#include "replay/commands/replay_run.h"
+#include "replay/replay_file.h"
+#include "replay/replay_places.h"
+#include "settings/game_places.h"
+#include "settings/options_file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::chrono::milliseconds FRAME_TIME(16);
+const std::chrono::milliseconds FAST_FRAME_TIME(4);  // Right held: four times as fast
+const std::chrono::milliseconds KEY_WAIT(10);
+
+// A replay says it is one, and how it is worked, over its first pictures and while paused.
+const char* const REPLAY_MARK = "REPLAY";
+const char* const REPLAY_KEYS = "Space pause  Right 4x  Esc ends";
+const int MARK_X = 8, MARK_Y = 8, KEYS_Y = 20;
+const int MARKED_PICTURES = 5000 / 16;  // the first five seconds at the game's pace
+
+void Sleep_For(Clock::duration time)
+{
+    std::this_thread::sleep_for(time);
+}
+
+// The viewer's side of watching: frames at the game's pace (faster while Right is held),
+// Space to pause and go on, Esc to end. Keys are taken from the keyboard buffer, so that a
+// short press between two frames is not missed.
+class ReplayViewerTYPE
+{
+public:
+    // Over each picture of play before it is shown.
+    void Mark(BITMAP* picture)
+    {
+        if (myMarkedPictures >= MARKED_PICTURES) return;
+        ++myMarkedPictures;
+        textout_ex(picture, font, REPLAY_MARK, MARK_X, MARK_Y, 15, 0);
+        textout_ex(picture, font, REPLAY_KEYS, MARK_X, KEYS_Y, 15, 0);
+    }
+
+    void Frame_Wait(std::uint32_t ticks_left)
+    {
+        Read_Keys();
+        if (myPaused && !myStopped) {
+            Show_Text(REPLAY_MARK, MARK_X, MARK_Y, 15, 0);
+            Show_Text(REPLAY_KEYS, MARK_X, KEYS_Y, 15, 0);
+            Show_Text_Centre("Paused: Space goes on, Esc ends the replay", 320, 240, 15, 0);
+            while (myPaused && !myStopped) {
+                Sleep_For(KEY_WAIT);
+                Read_Keys();
+            }
+            myFrameEnd = Clock::now();
+        }
+        if (!myStopped) {
+            const Clock::time_point deadline = myFrameEnd + (Input_Key(KEY_RIGHT) ? FAST_FRAME_TIME : FRAME_TIME);
+            std::this_thread::sleep_until(deadline);
+            myFrameEnd = std::max(deadline, Clock::now());  // a late frame is not made up
+        }
+        // The replay's own ticks drive the rules; the counter only paces the frame.
+        timer.fetch_add(static_cast<int>(ticks_left));
+    }
+
+    bool Stopped() const { return myStopped; }
+
+private:
+    void Read_Keys()
+    {
+        End_If_Closed();
+        Input_Poll_Keyboard();
+        while (Input_Keypressed()) {
+            const int scancode = Input_Readkey() >> 8;
+            if (scancode == KEY_ESC) myStopped = true;
+            if (scancode == KEY_SPACE) myPaused = !myPaused;
+        }
+    }
+
+    Clock::time_point myFrameEnd = Clock::now();
+    int myMarkedPictures = 0;
+    bool myPaused = false;
+    bool myStopped = false;
+};
+
+// The final picture stays, with the outcome under "Game Over" and whether it is the
+// recording's; a key ends it.
+void Show_Replay_End(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome)
+{
+    const std::string result = "Replay over: " + Replay_Outcome_Text(outcome);
+    Show_Text_Centre(result.c_str(), 320, 264, 15, 0);
+    if (Replay_Matches(replay, outcome)) {
+        Show_Text_Centre("matches the recording", 320, 280, 15, 0);
+    } else {
+        const std::string differs = "DIFFERS from the recording: " + Replay_Differences(replay, outcome);
+        Show_Text_Centre(differs.c_str(), 320, 280, 15, 0);
+    }
+    Show_Text_Centre("Press a key", 320, 304, 15, 0);
+    Input_Clear_Keybuf();
+    Wait_For_Key();  // Right still held from fast-forward does not end it
+    Input_Clear_Keybuf();
+}
+
+int Verify(const ReplayTYPE& replay)
+{
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::fprintf(stderr, "stratofire: cannot start the Allegro library: %s\n", allegro_error);
+        return 1;
+    }
+    set_color_depth(8);
+    // Nobody sees the screen: a pixel of it takes every copy, clipped to nothing, which was
+    // a quarter of a frame's cost. The game's own drawing stays, since it moves the game on.
+    screen = create_bitmap(1, 1);
+    buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!screen || !buffer) {
+        std::fprintf(stderr, "stratofire: not enough memory for the game's drawing surfaces\n");
+        return 1;
+    }
+    // No tick, no music: each frame's wait moves the counter straight to the frame's end.
+    Set_Timer_Starter([] {});
+    Set_Frame_Idle([](std::uint32_t ticks_left) { timer.fetch_add(static_cast<int>(ticks_left)); });
+    // A long replay takes a while even so: a person at a terminal sees it move on.
+    ProgressLineTYPE progress(stderr);
+    std::uint32_t frames = 0;
+    const ReplayOutcomeTYPE outcome = Play_Back_Replay(replay, [&] {
+        ++frames;
+        if (progress.Due())
+            progress.Show("replay: frame " + std::to_string(frames) + " of " + std::to_string(replay.footer.frames));
+        return true;
+    });
+    progress.Wipe();
+    std::printf("%s\n", Replay_Verdict(replay, outcome).c_str());
+    Set_Frame_Idle(nullptr);
+    Set_Timer_Starter(nullptr);
+    destroy_bitmap(screen);
+    screen = nullptr;
+    Game_Shutdown();
+    return Replay_Matches(replay, outcome) ? 0 : 1;
+}
+
+int Watch(const ReplayTYPE& replay, const DisplayRequestTYPE& display)
+{
+    // Heard at the volumes the player set, as the game itself is.
+    const OptionsTYPE options = Read_Options_File(Options_File(), std::cerr);
+    sample_vol = options.sample_vol;
+    stream_vol = options.stream_vol;
+    if (const int status = Program_Prepare(display)) return status;
+    if (const int status = Program_Start()) return status;
+    ReplayViewerTYPE viewer;
+    // The music plays; the tick does not run, the viewer paces the frames.
+    Set_Timer_Starter([] { stream_start(); });
+    Set_Frame_Idle([&viewer](std::uint32_t ticks_left) { viewer.Frame_Wait(ticks_left); });
+    Set_Play_Overlay([&viewer](BITMAP* picture) { viewer.Mark(picture); });
+    const ReplayOutcomeTYPE outcome = Play_Back_Replay(replay, [&viewer] { return !viewer.Stopped(); });
+    Set_Play_Overlay(nullptr);
+    Set_Frame_Idle(nullptr);
+    Set_Timer_Starter(nullptr);
+    int status = 0;
+    if (outcome.stopped) {
+        std::printf("replay: stopped at frame %u of %u\n", outcome.frames, replay.footer.frames);
+        std::fflush(stdout);
+    } else {
+        std::printf("%s\n", Replay_Verdict(replay, outcome).c_str());
+        std::fflush(stdout);
+        Show_Replay_End(replay, outcome);
+        status = Replay_Matches(replay, outcome) ? 0 : 1;
+    }
+    Game_Shutdown();
+    return status;
+}
+
+bool Digits(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number from 1 to the number of kept replays, else 0.
+int Rank_In(const std::string& text)
+{
+    if (text.size() > 2 || !Digits(text)) return 0;
+    const int rank = std::atoi(text.c_str());
+    return rank >= 1 && rank <= KEPT_REPLAYS ? rank : 0;
+}
+
+// A short whole number, a minus sign allowed: meant as a rank unless a file has that name.
+bool Number_Like(const std::string& text)
+{
+    const std::string digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+    return digits.size() <= 9 && Digits(digits);
+}
+
+// "; replays are kept for ranks 1 and 3 (stratofire --replays lists them)", or `none`
+// when no replay is kept in `folder`.
+std::string Ranks_Kept(const std::string& folder, const char* none)
+{
+    std::vector<int> ranks;
+    for (const KeptReplayTYPE& kept : folder.empty() ? std::vector<KeptReplayTYPE>() : Kept_Replays(folder))
+        if (ranks.empty() || ranks.back() != kept.rank) ranks.push_back(kept.rank);
+    if (ranks.empty()) return none;
+    std::string text = ranks.size() == 1 ? "; a replay is kept for rank " : "; replays are kept for ranks ";
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == ranks.size() ? " and " : ", ") + std::to_string(ranks[i]);
+    return text + " (stratofire --replays lists them)";
+}
+
+std::string Date_Text(std::int64_t date)
+{
+    const std::time_t time = static_cast<std::time_t>(date);
+    std::tm local{};
+    char text[32];
+    if (!localtime_r(&time, &local) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) == 0) return "?";
+    return text;
+}
+
+} // namespace
+
+int Run_Replay_Command(const std::string& file_or_rank, bool verify, const DisplayRequestTYPE& display)
+{
+    // A rank names the kept replay of that entry of the high-score table; anything else is
+    // a file, found from where the program was started before it moves to its data.
+    const int rank = Rank_In(file_or_rank);
+    std::error_code error;
+    std::string path = rank ? "" : std::filesystem::absolute(file_or_rank, error).string();
+    // "--replay 11" with no file "11" meant a rank that is not there.
+    const bool no_such_rank =
+        !rank && Number_Like(file_or_rank) && !std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    Enter_Game_Places();
+    if (rank || no_such_rank) {
+        const std::string folder = Replays_Folder_For(Scores_File());
+        if (rank && !folder.empty()) path = Kept_Replay_Path(folder, rank);
+        if (no_such_rank) {
+            std::fprintf(stderr, "stratofire: %s is no rank of the high scores (1 to %d) nor a file%s\n",
+                         file_or_rank.c_str(), KEPT_REPLAYS, Ranks_Kept(folder, "; no replay is kept yet").c_str());
+            return 2;
+        }
+        if (path.empty()) {
+            std::fprintf(stderr, "stratofire: no replay is kept for rank %d of the high scores%s\n", rank,
+                         Ranks_Kept(folder, "; none is kept yet").c_str());
+            return 2;
+        }
+    }
+    if (!Game_Data_Present()) return 1;
+    Read_Level_List();
+
+    ReplayTYPE replay;
+    std::string problem;
+    if (!Read_Replay_File(path, replay, problem) || !(problem = Replay_Data_Problem(replay)).empty()) {
+        std::fprintf(stderr, "stratofire: %s %s\n", Shown_Text(path).c_str(), problem.c_str());
+        return 2;
+    }
+    return verify ? Verify(replay) : Watch(replay, display);
+}
+
+int List_Kept_Replays_Command()
+{
+    Enter_Game_Places();
+    std::error_code error;
+    const std::string folder = Replays_Folder_For(Scores_File());
+    if (folder.empty()) {
+        std::printf("No replays are kept: the player has no home folder.\n");
+        return 0;
+    }
+    const std::string shown_folder = Shown_Text(std::filesystem::absolute(folder, error).lexically_normal().string());
+    const std::vector<KeptReplayTYPE> kept = Kept_Replays(folder);
+    if (kept.empty()) std::printf("No replays are kept in %s yet.\n", shown_folder.c_str());
+    else std::printf("Replays kept in %s:\nrank  name        score  level  date\n", shown_folder.c_str());
+    for (const KeptReplayTYPE& entry : kept) {
+        // The header and footer alone: what is listed, read at the cost of the file's bytes.
+        ReplayTYPE replay;
+        std::string problem;
+        if (Read_Replay_Summary(entry.path, replay, problem)) {
+            const std::string name = replay.header.name.empty() ? entry.name_part : replay.header.name;
+            std::printf("%4d  %-10s %6d  %5d  %s\n", entry.rank, Shown_Text(name).c_str(), replay.footer.score, replay.footer.level,
+                        Date_Text(replay.header.date).c_str());
+        } else {
+            std::printf("%4d  %-10s (the file %s)\n", entry.rank, entry.name_part.c_str(), problem.c_str());
+        }
+    }
+    ReplayTYPE last;
+    std::string problem;
+    if (Read_Replay_Summary(folder + "/" + LAST_REPLAY, last, problem))
+        std::printf("The last game played: %s/%s (score %d, level %d, %s)\n", shown_folder.c_str(), LAST_REPLAY,
+                    last.footer.score,
+                    last.footer.level, Date_Text(last.header.date).c_str());
+    return 0;
+}

@@ -1,0 +1,66 @@
+#include "settings/command_line.h"
+
+#include <cstring>
+
+#include "platform/process/shown_text.h"
+
+CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
+{
+    CommandLineTYPE line;
+    std::string screen_option;  // the first option about the screen, as given
+    for (int i = 1; i < argc && line.error.empty(); ++i) {
+        const std::string option = argv[i];
+        if ((option == "--fullscreen" || option == "--window" || option.rfind("--scale", 0) == 0) &&
+            screen_option.empty())
+            screen_option = Shown_Text(option);
+        if (option == "--fullscreen") {
+            line.display.mode = ScreenMode::fullscreen;
+        } else if (option == "--window") {
+            line.display.mode = ScreenMode::window;
+        } else if (option == "--help" || option == "-h") {
+            line.help = true;
+        } else if (option == "--version") {
+            line.version = true;
+        } else if (option == "--replay") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                line.error = "--replay needs a replay file or the rank of a kept replay";
+                break;
+            }
+            line.replay = argv[++i];
+        } else if (option == "--verify") {
+            line.verify = true;
+        } else if (option == "--replays") {
+            line.list_replays = true;
+        } else if (option == "--scale" || option.rfind("--scale=", 0) == 0) {
+            std::string value;
+            if (option == "--scale") {
+                if (i + 1 >= argc) {
+                    line.error = "--scale needs a number";
+                    break;
+                }
+                value = argv[++i];
+            } else {
+                value = option.substr(std::strlen("--scale="));
+            }
+            if (!Scale_From_Text(value, line.display.scale))
+                line.error = "--scale needs a whole number from 1 to " + std::to_string(MAX_SCALE) + ", not \"" +
+                             Shown_Text(value) + "\"";
+        } else {
+            line.error = "unknown option \"" + Shown_Text(option) + "\"";
+        }
+    }
+    if (!line.error.empty()) return line;
+    // What cannot be done together is refused, never half done.
+    if (line.list_replays && !line.replay.empty()) line.error = "--replay and --replays cannot be used together";
+    else if (line.verify && line.replay.empty()) line.error = "--verify needs --replay FILE";
+    else if ((line.verify || line.list_replays) && !screen_option.empty())
+        line.error = screen_option + " cannot be used with " + (line.verify ? "--verify" : "--replays") +
+                     ", which shows no screen";
+    return line;
+}
+
+const char* Usage_Line()
+{
+    return "usage: stratofire [--fullscreen | --window] [--scale N | --scale fit] [--replay FILE|RANK [--verify]] "
+           "[--replays] [--help] [--version]";
+}
