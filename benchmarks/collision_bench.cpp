@@ -1,12 +1,12 @@
 // Pixel-perfect collision: the mask test against a direct getpixel comparison.
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
 #include "core/collision_mask.h"
+#include "platform/screen/display.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Boards
 
     Boards() : masks(2)
     {
-        install_allegro(SYSTEM_NONE, &errno, atexit);
+        Display_Start_Headless(640, 480);
         even = create_bitmap_ex(8, 128, 64);
         odd = create_bitmap_ex(8, 128, 64);
         for (int y = 0; y < 64; ++y)

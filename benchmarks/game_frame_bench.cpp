@@ -1,8 +1,8 @@
 // One frame of play at the heaviest load the rules allow: five attackers, fifteen shots
 // on each side, an enemy explosion, the stars and the info bar. Input, release, hits,
 // enemy movement and fire, all drawing into the off-screen surface and the copy to the
-// screen; the frame's wait is cut short, so only the work is timed.
-#include <cerrno>
+// screen; the game runs headless, its clock stepped, so the frame's wait ends at once and
+// only the work is timed.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,7 @@
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
-#include "gameplay/tick.h"
+#include "gameplay/program.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 
@@ -70,10 +70,10 @@ void BM_GameFrameAtFullLoad(benchmark::State& state)
         return;
     }
     std::filesystem::current_path(game);
-    if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
-    set_color_depth(8);
-    if (!screen) screen = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    if (!buffer) buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!Program_Start_Headless()) {
+        state.SkipWithError("the game cannot start headless");
+        return;
+    }
 
     // A level of five attackers and one more enemy to show an explosion.
     const std::string level = (std::filesystem::temp_directory_path() / "stratofire_bench_level.dat").string();
@@ -81,9 +81,6 @@ void BM_GameFrameAtFullLoad(benchmark::State& state)
     level_names.resize(NUM_LEVELS);
     for (int i = 0; i < NUM_LEVELS; ++i) level_names[i] = level.c_str();
 
-    // No timer driver here: the clock moves a whole frame whenever a frame waits.
-    Set_Timer_Starter([] {});
-    Set_Frame_Idle([](std::uint32_t) { timer.fetch_add(16); });
     GAME_STARTED = false;
     GameLoopTYPE loop;
     Game_Loop_Enter(loop);
@@ -110,8 +107,6 @@ void BM_GameFrameAtFullLoad(benchmark::State& state)
     state.counters["enemy_shots"] = benchmark::Counter(enemy_shots, benchmark::Counter::kAvgIterations);
     key[KEY_LCONTROL] = 0;
     Game_Loop_Leave(loop);
-    Set_Timer_Starter(nullptr);
-    Set_Frame_Idle(nullptr);
     std::filesystem::remove(level);
 }
 BENCHMARK(BM_GameFrameAtFullLoad)->Unit(benchmark::kMicrosecond);

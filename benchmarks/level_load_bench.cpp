@@ -1,6 +1,5 @@
 // Loading a level: the level file, the enemy, shot and explosion banks and their masks,
 // as the game does at every level advance (the previous squadron deleted first).
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "objects/enemy_squadron.h"
+#include "platform/screen/display.h"
 #include "tests/support/object_fixtures.h"
 
 namespace {
@@ -30,8 +30,7 @@ struct LevelData
 const LevelData& Get_Level_Data()
 {
     static LevelData data = [] {
-        if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
-        set_color_depth(8);
+        Display_Start_Headless(640, 480);
         LevelData d;
         d.fixtures = std::make_unique<FixtureDir>("bench");
         std::string level = "40\n";

@@ -1,7 +1,6 @@
 // The copy of a frame of play to a 3x screen, and to a 1366x768 one at fit: finding what
 // changed since the last frame and scaling it. The screen is a 32-bit memory bitmap, so the
 // copy converts every pixel through the palette as the X11 driver does for its 24-bit display.
-#include <cerrno>
 #include <cstdlib>
 
 #include <allegro.h>
@@ -15,7 +14,7 @@ namespace {
 void Copy_Play_Frames(benchmark::State& state, int screen_width, int screen_height, int picture_width,
                       int picture_height)
 {
-    if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
+    Display_Start_Headless(640, 480);
     BITMAP* plain_screen = screen;
     screen = create_bitmap_ex(32, screen_width, screen_height);
     BITMAP* picture = create_bitmap_ex(8, 640, 480);
@@ -49,6 +48,7 @@ void Copy_Play_Frames(benchmark::State& state, int screen_width, int screen_heig
     destroy_bitmap(picture);
     destroy_bitmap(screen);
     screen = plain_screen;
+    Display_Start_Headless(640, 480);
 }
 
 void BM_ScaledCopyOfAPlayFrame(benchmark::State& state)

@@ -7,6 +7,7 @@
 #include "core/screen_layout.h"
 #include "gameplay/globals.h"
 #include "gameplay/input_actions.h"
+#include "platform/screen/display.h"
 
 ButtonScreenTYPE::ButtonScreenTYPE(const char* images, int buttons, int picture_image, const char* title)
     : myHighlight(buttons)
@@ -22,8 +23,7 @@ ButtonScreenTYPE::ButtonScreenTYPE(const char* images, int buttons, int picture_
 
 void ButtonScreenTYPE::Show()
 {
-    show_mouse(myBuffer);
-    myScreen.Show(myBuffer);
+    Show_Picture_And_Pointer(myBuffer);
 }
 
 void ButtonScreenTYPE::Light(int button)
@@ -56,7 +56,6 @@ void ButtonScreenTYPE::Click()
 void ButtonScreenTYPE::Box_Answered()
 {
     myGate.Rearm();
-    myScreen.Forget();
 }
 
 void ButtonScreenTYPE::Leave()
@@ -64,8 +63,7 @@ void ButtonScreenTYPE::Leave()
     if (myLeft) return;
     myLeft = true;
     Release_Sound(myBeep);
-    fade_out(5);
-    show_mouse(nullptr);
+    Fade_Out(5);
     destroy_bitmap(myBuffer);
     if (myTitle) destroy_bitmap(myTitle);
 }

@@ -7,13 +7,11 @@
 #include "frontend/highlight.h"
 #include "frontend/menu_steps.h"
 #include "frontend/press_gate.h"
-#include "frontend/screen_copy.h"
 
 // What the options and high-score screens share: an off-screen buffer with a column of
 // buttons (its picture shows the button under the pointer, or the one the keys or the pad
-// moved to, lit) and a side picture, the menu beep, the one-press gate and the copy of
-// changed areas to the screen. Made when the screen opens; Leave (or the destructor) fades
-// out and hands everything back.
+// moved to, lit) and a side picture, the menu beep and the one-press gate. Made when the
+// screen opens; Leave (or the destructor) fades out and hands everything back.
 class ButtonScreenTYPE
 {
 public:
@@ -27,7 +25,7 @@ public:
 
     BITMAP* Buffer() const { return myBuffer; }
 
-    // The pointer onto the buffer, and what changed onto the screen.
+    // The buffer with the pointer over it onto the screen.
     void Show();
     // The column with `button` lit (0: none).
     void Light(int button);
@@ -41,12 +39,10 @@ public:
     int Choice(int pointer_button, bool ready);
     // Back (Esc, the pad's back button) is held and the gate is open.
     bool Back(bool ready) const;
-    // A box was answered over the screen: its press may still be held, and it drew on
-    // the screen itself.
+    // A box was answered over the screen: its press may still be held.
     void Box_Answered();
 
-    // The beep released, a fade to black, the pointer off the buffer (the menu shows it on
-    // its own again), the buffer and the title freed. Once only.
+    // The beep released, a fade to black, the buffer and the title freed. Once only.
     void Leave();
 
 private:
@@ -57,7 +53,6 @@ private:
     PressGateTYPE myGate;
     HighlightTYPE myHighlight;
     MenuStepsTYPE mySteps;
-    ScreenCopyTYPE myScreen;
     bool myLeft = false;
 };
 

@@ -94,7 +94,6 @@ void Show_High_Scores(bool replay_lost)
                     score_list.ResetList();
                     changed = true;  // written when the screen is left
                     // Shorter names and scores must not leave characters of the old ones beside them.
-                    show_mouse(nullptr);
                     rectfill(score_menu_buffer, ROWS_LEFT, ROWS_TOP, SCREEN_WIDTH - 1, ROWS_BOTTOM, 0);
                 }
             } else {

@@ -28,3 +28,12 @@ int HighlightTYPE::Choose()
     }
     return 0;
 }
+
+void HighlightTYPE::Set_Items(int items)
+{
+    myItems = items;
+    if (myItem > items) {
+        myItem = 0;
+        myKeyed = false;
+    }
+}

@@ -14,6 +14,10 @@ public:
     // Lights `item` from the start, so that choosing at once takes it.
     void Light_At_Start(int item) { myStartItem = item; }
 
+    // The screen now has this many items (one more may come and go); a keyed highlight
+    // beyond them goes.
+    void Set_Items(int items);
+
     // Once a pass: the item under the pointer (0: none), where the pointer is, and the
     // step of the keys or the pad (MenuStepsTYPE).
     void Update(int pointer_item, int pointer_x, int pointer_y, int step);

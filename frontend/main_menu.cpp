@@ -12,9 +12,9 @@
 #include "frontend/menu_steps.h"
 #include "frontend/options_screen.h"
 #include "frontend/pass_polls.h"
+#include "frontend/practice_line.h"
 #include "frontend/press_gate.h"
 #include "frontend/prompts.h"
-#include "frontend/screen_copy.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
@@ -24,7 +24,8 @@
 
 namespace {
 
-enum MenuItem { NO_ITEM = 0, PLAY_ITEM = 1, OPTIONS_ITEM = 2, SCORES_ITEM = 3, QUIT_ITEM = 4 };
+// The practice line (frontend/practice_line.h) is a stop of its own after the four items.
+enum MenuItem { NO_ITEM = 0, PLAY_ITEM = 1, OPTIONS_ITEM = 2, SCORES_ITEM = 3, QUIT_ITEM = 4, PRACTICE_ITEM = 5 };
 static_assert(QUIT_ITEM < MENU_ITEM_PICTURES, "every item has its picture");
 static_assert(std::size(MENU_BUTTON_AREAS) == QUIT_ITEM, "every item has its hot rectangle");
 
@@ -41,15 +42,26 @@ constexpr int NO_DRAWN_ITEM = -1;  // the item picture on the surface is not kno
 
 void (*menu_game)() = nullptr;
 
-// The item whose hot rectangle holds (x, y), bounds included.
-int Menu_Item_At(int x, int y)
+// The item whose hot rectangle holds (x, y), bounds included, or the practice line while
+// it is shown.
+int Menu_Item_At(int x, int y, bool practice_open)
 {
+    if (practice_open && PracticeLineTYPE::Part_At(x, y) != PracticeLineTYPE::NOWHERE) return PRACTICE_ITEM;
     return Button_At(MENU_BUTTON_AREAS, x, y);
 }
 
 void Play_Menu_Sound(SAMPLE* sample, bool loop)
 {
     Play_Sound(sample, MENU_VOLUME, CENTRE_PAN, NORMAL_PITCH, loop ? 1 : 0);
+}
+
+// The practice line drawn as it now is, or taken away once it is no longer open.
+void Update_Practice_Line(PracticeLineTYPE& line, bool lit)
+{
+    const bool open = PracticeLineTYPE::Open();
+    if (open ? !line.Needs_Drawing(lit) : !line.Shown()) return;
+    if (open) line.Draw(menu_buffer, lit);
+    else line.Erase(menu_buffer);
 }
 
 void Play_Game()
@@ -81,60 +93,84 @@ void Display_Menu()
     Show_Picture(menu_buffer);
 }
 
-void Active_Menu()
+void Active_Menu(int practice_level)
 {
     AnimationTYPE menu_images;
     Menu_Init(menu_images);
-    SAMPLE* menu_bg = Load_Sound(MENU_LOOP_SOUND);
-    Play_Menu_Sound(menu_bg, true);
+    SAMPLE* menu_bg = nullptr;
+    Read_Level_List();
+    // A game, practice or for the high scores, with the menu music stopped meanwhile; the
+    // high-score entry after one for the high scores that ended (lost or won), not one left
+    // with Esc.
+    auto play = [&menu_bg](int practice) {
+        Release_Sound(menu_bg);
+        if (practice) Ask_Practice(practice);
+        Play_Game();
+        if (!GAME_STARTED && !Practice_Level()) Get_High_Score();
+        menu_bg = Load_Sound(MENU_LOOP_SOUND);
+        Play_Menu_Sound(menu_bg, true);
+    };
+    // Asked for on the command line, the practice game comes before the menu is shown.
+    if (practice_level) play(practice_level);
+    else {
+        menu_bg = Load_Sound(MENU_LOOP_SOUND);
+        Play_Menu_Sound(menu_bg, true);
+    }
     SAMPLE* menu_beep = Load_Sound(MENU_ITEM_SOUND);
     bool entering_menu = true;
-    Read_Level_List();
 
     PressGateTYPE gate;
     HighlightTYPE highlight(QUIT_ITEM);
     highlight.Light_At_Start(PLAY_ITEM);  // the first Enter or pad button plays
     MenuStepsTYPE steps;
-    ScreenCopyTYPE menu_screen;
+    PracticeLineTYPE practice;
     int drawn_item = NO_DRAWN_ITEM;
-    // The surface changes only when the pointer moves, a new item picture is drawn, or a
-    // box or screen drew on it; a pass without any of these has nothing to copy.
-    bool surface_changed = true;
-    int copied_x = -1, copied_y = -1;
     bool quitting = false;
     while (!quitting) {
-        if (entering_menu) set_palette(black_palette);
+        if (entering_menu) {
+            set_palette(black_palette);
+            // Shown from the fade on, as the rest of the menu is.
+            Update_Practice_Line(practice, highlight.Lit() == PRACTICE_ITEM);
+        }
         Poll_Pointer();
         Poll_Keys();
-        const int pointer_x = mouse_x, pointer_y = mouse_y;
-        show_mouse(menu_buffer);
-        if (surface_changed || pointer_x != copied_x || pointer_y != copied_y) {
-            menu_screen.Show(menu_buffer);
-            surface_changed = false;
-            copied_x = pointer_x;
-            copied_y = pointer_y;
-        }
+        Show_Picture_And_Pointer(menu_buffer);
         if (entering_menu) {
-            fade_in(MenuPal, FADE_SPEED);
+            Fade_In(MenuPal, FADE_SPEED);
             entering_menu = false;
         }
 
         // A button still held from the screen or box that was just left does not click here.
         bool ready = gate.Ready();
-        const int pointer_item = Menu_Item_At(mouse_x, mouse_y);
-        highlight.Update(pointer_item, mouse_x, mouse_y, steps.Step());
-        const int lit = highlight.Lit();
-        if (lit != drawn_item) {
-            // Drawing the same picture again would change nothing. A new one is drawn with
-            // the pointer lifted, so the pointer does not carry a patch of the old one.
-            show_mouse(nullptr);
-            draw_sprite(menu_buffer, menu_images.GetImage(lit), ITEM_IMAGE_X, ITEM_IMAGE_Y);
-            drawn_item = lit;
-            surface_changed = true;
+        const bool practice_open = PracticeLineTYPE::Open();
+        highlight.Set_Items(practice_open ? PRACTICE_ITEM : QUIT_ITEM);
+        const int pointer_item = Menu_Item_At(mouse_x, mouse_y, practice_open);
+        int step = steps.Step();
+        // On the practice line, Left and Right step its level instead of the highlight.
+        if (highlight.Lit() == PRACTICE_ITEM && steps.Across() != 0) {
+            practice.Step(steps.Across());
+            step = 0;
         }
+        highlight.Update(pointer_item, mouse_x, mouse_y, step);
+        const int lit = highlight.Lit();
+        const int lit_picture = lit == PRACTICE_ITEM ? NO_ITEM : lit;
+        if (lit_picture != drawn_item) {
+            // Drawing the same picture again would change nothing.
+            draw_sprite(menu_buffer, menu_images.GetImage(lit_picture), ITEM_IMAGE_X, ITEM_IMAGE_Y);
+            drawn_item = lit_picture;
+            practice.Forget();
+        }
+        Update_Practice_Line(practice, lit == PRACTICE_ITEM);
         int item = NO_ITEM;
         if (ready && pointer_item != NO_ITEM && (mouse_b & 1)) {
             item = pointer_item;
+            // The arrows of the practice line step its level, once a click.
+            const PracticeLineTYPE::PartEnum part = PracticeLineTYPE::Part_At(mouse_x, mouse_y);
+            if (item == PRACTICE_ITEM && part != PracticeLineTYPE::WORDS) {
+                practice.Step(part == PracticeLineTYPE::BACK_ARROW ? -1 : 1);
+                gate.Rearm();
+                item = NO_ITEM;
+            }
         } else if (ready && Input_Action_Held(ActionEnum::choose)) {
             item = highlight.Choose();
             if (item == NO_ITEM) gate.Rearm();  // the first item is lit: the next press chooses it
@@ -149,14 +185,10 @@ void Active_Menu()
                 }
             } else {
                 Play_Menu_Sound(menu_beep, false);
-                fade_out(FADE_SPEED);
+                Fade_Out(FADE_SPEED);
                 Clear_Picture();
-                if (item == PLAY_ITEM) {
-                    Release_Sound(menu_bg);  // stops the menu music for the game
-                    Play_Game();
-                    if (!GAME_STARTED) Get_High_Score();  // lost or won, not left with Esc
-                    menu_bg = Load_Sound(MENU_LOOP_SOUND);
-                    Play_Menu_Sound(menu_bg, true);
+                if (item == PLAY_ITEM || item == PRACTICE_ITEM) {
+                    play(item == PRACTICE_ITEM ? practice.Level() : 0);
                 } else if (item == OPTIONS_ITEM) {
                     Display_Options();
                 } else {
@@ -164,15 +196,12 @@ void Active_Menu()
                 }
                 entering_menu = true;
             }
-            // The box or screen drew over the surface and the screen.
-            menu_screen.Forget();
+            // A box drew over the surface.
             drawn_item = NO_DRAWN_ITEM;
-            surface_changed = true;
+            practice.Forget();
             gate.Rearm();
         }
         if (!quitting) Yield_Pass();
     }
-    fade_out(FADE_SPEED);
-    // Shutdown destroys menu_buffer next; the pointer must not be drawn into it any more.
-    show_mouse(nullptr);
+    Fade_Out(FADE_SPEED);
 }

@@ -4,9 +4,11 @@
 #include "assets/animation.h"
 
 // The program's home screen and outer loop: play (or resume), options, high scores and
-// quit, worked with the mouse, the keys or a pad. Returns once the player has confirmed
-// quitting.
-void Active_Menu();
+// quit, worked with the mouse, the keys or a pad, and once a level beyond the first was
+// reached a practice game from a level reached. Returns once the player has confirmed
+// quitting. With `practice_level` (the command line's --level), a practice game from that
+// level is played first, before the menu shows.
+void Active_Menu(int practice_level = 0);
 
 // Loads the menu's images, installs their palette as MenuPal and draws the starting picture
 // into menu_buffer.
@@ -15,8 +17,7 @@ void Menu_Init(AnimationTYPE& menu_images);
 // Copies menu_buffer to the screen.
 void Display_Menu();
 
-// What the play item runs: Run_Game, unless a test puts a stand-in game here (null
-// restores Run_Game). A real game needs a display and the timer.
+// What the play item runs: Run_Game by default (null restores it), or another game.
 void Set_Menu_Game(void (*run_game)());
 
 #endif

@@ -12,5 +12,9 @@ int MenuStepsTYPE::Step()
     const int step = (on && !myOnHeld ? 1 : 0) - (back && !myBackHeld ? 1 : 0);
     myBackHeld = back;
     myOnHeld = on;
+    const bool left = Input_Action_Held(ActionEnum::left), right = Input_Action_Held(ActionEnum::right);
+    myAcross = (right && !myRightHeld ? 1 : 0) - (left && !myLeftHeld ? 1 : 0);
+    myLeftHeld = left;
+    myRightHeld = right;
     return step;
 }

@@ -10,12 +10,17 @@ class MenuStepsTYPE
 public:
     // -1, 0 or 1 by the state of the last poll.
     int Step();
+    // Of the same poll, Left and Right alone: -1, 0 or 1 (a push that Step also counts).
+    int Across() const { return myAcross; }
 
 private:
     // Taken as held when the screen opens: an arrow or a stick still pushed from before
     // (steering in play) is no push here.
     bool myBackHeld = true;
     bool myOnHeld = true;
+    bool myLeftHeld = true;
+    bool myRightHeld = true;
+    int myAcross = 0;
 };
 
 #endif

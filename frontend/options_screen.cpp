@@ -11,6 +11,7 @@
 #include "frontend/pass_polls.h"
 #include "frontend/prompts.h"
 #include "gameplay/globals.h"
+#include "gameplay/levels_reached.h"
 #include "platform/input/input_seam.h"
 #include "settings/game_places.h"
 #include "settings/options_file.h"
@@ -92,7 +93,7 @@ void Display_Options()
         if (!leaving) Yield_Pass();
     }
     // Remembered for the next run; the player is told when they cannot be.
-    if (!Write_Options_File(Options_File(), OptionsTYPE{sample_vol, stream_vol}))
+    if (!Write_Options_File(Options_File(), OptionsTYPE{sample_vol, stream_vol, Highest_Level_Reached()}))
         Notice(option_menu_buffer, "Options not saved!", 220, 190);
     options_screen.Leave();
 }

@@ -1,10 +1,9 @@
 #include "frontend/press_gate.h"
 
 #include <allegro.h>
-#include <chrono>
-#include <thread>
 
 #include "gameplay/input_actions.h"
+#include "gameplay/tick.h"
 #include "platform/input/input_seam.h"
 
 bool PressGateTYPE::Ready()
@@ -15,10 +14,9 @@ bool PressGateTYPE::Ready()
     return myOpen;
 }
 
-// A few milliseconds between passes still give well over 60 passes a second, so the
-// pointer and the pictures react at once; with only what changed copied to the screen
-// (ScreenCopyTYPE), an idle screen then costs little beyond the library's own threads.
+// A pass a frame: the pointer and the pictures follow the player as fast as the screen
+// shows play, and an idle screen wakes no more often than that.
 void Yield_Pass()
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    Sleep_Until_Next_Frame();
 }

@@ -22,8 +22,8 @@ private:
     bool myOpen;
 };
 
-// The menu, the dialogs and the screens run unpaced; this gives the processor away
-// between two passes (a few milliseconds) so an idle screen does not spin a core.
+// The menu, the dialogs and the screens sleep between two passes until the next frame
+// boundary (gameplay/tick.h).
 void Yield_Pass();
 
 #endif

@@ -5,14 +5,14 @@
 #include "frontend/menu_steps.h"
 #include "frontend/pass_polls.h"
 #include "frontend/press_gate.h"
-#include "frontend/screen_copy.h"
 #include "frontend/text_entry.h"
 #include "gameplay/input_actions.h"
 #include "platform/input/fresh_presses.h"
 #include "platform/input/input_seam.h"
 #include "platform/input/joystick.h"
 #include "platform/process/close_button.h"
-#include "platform/process/front_end_clock.h"
+#include "platform/process/clock.h"
+#include "platform/screen/display.h"
 
 namespace {
 
@@ -42,18 +42,15 @@ void Draw_Box(BITMAP* draw_buffer, const char* title, int xcoord, int ycoord)
 }
 
 // The box is drawn again at every pass; only what changed on it goes to the screen.
-void Show_Buffer(BITMAP* draw_buffer, ScreenCopyTYPE& box_screen)
+void Show_Buffer(BITMAP* draw_buffer)
 {
-    show_mouse(draw_buffer);
-    box_screen.Show(draw_buffer);
+    Show_Picture_And_Pointer(draw_buffer);
 }
 
-// Takes the box out of the buffer; the pointer is lifted so it is not painted over.
+// Takes the box out of the buffer.
 void Erase_Box(BITMAP* draw_buffer, int xcoord, int ycoord)
 {
-    show_mouse(nullptr);
     rectfill(draw_buffer, xcoord, ycoord, xcoord + BOX_WIDTH, ycoord + BOX_HEIGHT, 0);
-    show_mouse(draw_buffer);
 }
 
 void Frame_Word(BITMAP* draw_buffer, int left, int right, int top, int bottom)
@@ -106,7 +103,6 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
     PressGateTYPE gate;
     KeyRepeatTYPE backspace;
     StickPushesTYPE stick;
-    ScreenCopyTYPE box_screen;
     const int text_x = xcoord + LABEL_X + text_length(font, query);
 
     // Nothing typed before the prompt opened, or held since, reaches it.
@@ -120,7 +116,7 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
         if (entry.Pad_Letter())
             Draw_Pad_Letter(draw_buffer, entry.Pad_Letter(), text_x + text_length(font, entry.Typed().c_str()),
                             ycoord + LINE_Y);
-        Show_Buffer(draw_buffer, box_screen);
+        Show_Buffer(draw_buffer);
 
         Poll_Keys();
         // Enter takes what was typed; the pad's choose button all that is shown, its letter
@@ -137,7 +133,7 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
         }
         // One character per press of Backspace, then the keyboard's repeat while it stays down.
         const bool backspace_held = Input_Key(KEY_BACKSPACE);
-        const bool backspace_acts = backspace.Acts(backspace_held, Front_End_Clock_Ms());
+        const bool backspace_acts = backspace.Acts(backspace_held, Clock_Ms());
         if (backspace_held) {
             if (backspace_acts) entry.Erase();
         } else if (const int key = presses.Next_Key()) {
@@ -181,7 +177,6 @@ bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
 {
     PressGateTYPE gate;
     MenuStepsTYPE steps;
-    ScreenCopyTYPE box_screen;
     bool yes_lit = true;  // choose at once says yes, as Enter always has
     for (;;) {
         Poll_Pointer();
@@ -193,7 +188,7 @@ bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
         textout_ex(draw_buffer, font, "No", xcoord + NO_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
         if (yes_lit) Frame_Word(draw_buffer, xcoord + YES_X, xcoord + YES_RIGHT, ycoord + LINE_Y, ycoord + LINE_BOTTOM);
         else Frame_Word(draw_buffer, xcoord + NO_X, xcoord + NO_RIGHT, ycoord + LINE_Y, ycoord + LINE_BOTTOM);
-        Show_Buffer(draw_buffer, box_screen);
+        Show_Buffer(draw_buffer);
 
         if (gate.Ready()) {
             const bool choose = Input_Action_Held(ActionEnum::choose);
@@ -219,13 +214,12 @@ bool Confirm(BITMAP* draw_buffer, const char* query, int xcoord, int ycoord)
 void Notice(BITMAP* draw_buffer, const char* msg, int xcoord, int ycoord)
 {
     PressGateTYPE gate;
-    ScreenCopyTYPE box_screen;
     for (;;) {
         Poll_Pointer();
         Poll_Keys();
         Draw_Box(draw_buffer, msg, xcoord, ycoord);
         textout_ex(draw_buffer, font, "OK", xcoord + OK_X, ycoord + LINE_Y, TEXT_COLOUR, 0);
-        Show_Buffer(draw_buffer, box_screen);
+        Show_Buffer(draw_buffer);
 
         if (gate.Ready() && (Input_Key(KEY_ENTER) || Input_Key(KEY_ESC) || Input_Action_Held(ActionEnum::choose) ||
                              Input_Action_Held(ActionEnum::back) || (mouse_b & 1))) {

@@ -1,14 +1,13 @@
 #ifndef STRATOFIRE_FUZZ_FUZZ_SUPPORT_H
 #define STRATOFIRE_FUZZ_FUZZ_SUPPORT_H
 
-// What every fuzz target shares: Allegro started without a display, a scratch folder of
+// What every fuzz target shares: the game's display started without a screen, a scratch folder of
 // its own as the working directory (on /dev/shm when there is one, so the scores file's
 // fsync costs nothing), and the loaders' ends over bad data turned into an exception the
 // target catches, so that a bad file is just one more input.
 
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/files/bad_data.h"
+#include "platform/screen/display.h"
 
 namespace fuzz {
 
@@ -93,8 +93,7 @@ inline void Start(int* argc, char*** argv)
     if (started) return;
     started = true;
     Make_Paths_Absolute(argc, argv);
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) std::abort();
-    set_color_depth(8);
+    if (!Display_Start_Headless(640, 480)) std::abort();
 
     std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
     std::string pattern = base + "/stratofire_fuzz_XXXXXX";

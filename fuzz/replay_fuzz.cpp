@@ -1,7 +1,8 @@
 // Replay files as --replay and --replays read them. Whatever the bytes, the reader refuses
-// them or takes them whole: a file it takes is written back byte for byte, its random state
-// can be given to the library, and its moves play back to their end without reading past
-// it; the list of kept replays, which reads no moves, refuses what the reader refuses for
+// them or takes them whole: a file it takes is written back byte for byte (one of the first
+// format version in the current one, which reads back the same), its start is one a game
+// makes, its random state can be given to the library, and its moves play back to their end
+// without reading past it; the list of kept replays, which reads no moves, refuses what the reader refuses for
 // the same reason and takes the same header and footer. Each input is read three ways: as
 // it is; sealed with the checksum of its bytes, so that what lies behind the checksum is
 // reached; and as the moves alone. The work follows the bytes: the seed
@@ -39,10 +40,17 @@ void Read_As_A_File(const std::string& bytes)
         FUZZ_CHECK(decoded.refusal != ReplayRefusalEnum::damaged || !decoded.problem.empty());
         return;
     }
-    FUZZ_CHECK(Encode_Replay(replay) == bytes);
+    const std::string written = Encode_Replay(replay);
+    if (decoded.version == REPLAY_FORMAT_VERSION) {
+        FUZZ_CHECK(written == bytes);
+    } else {
+        ReplayTYPE again;
+        FUZZ_CHECK(Decode_Replay(written, again).refusal == ReplayRefusalEnum::none && Encode_Replay(again) == written);
+    }
+    FUZZ_CHECK(Replay_Start_Valid(replay.header.start));
     FUZZ_CHECK(summary.refusal == ReplayRefusalEnum::none && listed.moves.empty());
     listed.moves = replay.moves;
-    FUZZ_CHECK(Encode_Replay(listed) == bytes);
+    FUZZ_CHECK(Encode_Replay(listed) == written);
     FUZZ_CHECK(Replay_Text_Fits(replay.header.name) && Replay_Text_Fits(replay.header.game_version));
 
     Give_Random_State(replay.header.random_state);

@@ -1,8 +1,9 @@
 #include "gameplay/game_loop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
+#include <string>
 
 #include "assets/sound_effects.h"
 #include "core/conversions.h"
@@ -12,6 +13,7 @@
 #include "gameplay/globals.h"
 #include "gameplay/info_bar.h"
 #include "gameplay/input_actions.h"
+#include "gameplay/levels_reached.h"
 #include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
@@ -43,6 +45,7 @@ void Load_Next_Level()
 {
     level_index += 1;
     Load_Level_Squadron(level_index);
+    Level_Reached(level_index + 1);
 }
 
 void Draw_Level_Banner()
@@ -97,8 +100,7 @@ void Wait_For_Key()
         End_If_Closed();
         Input_Poll_Keyboard();
         if (presses.Any()) return;
-        timespec pause = {0, 10 * 1000L * 1000L};
-        nanosleep(&pause, nullptr);
+        Sleep_Until_Next_Frame();
     }
 }
 
@@ -125,6 +127,50 @@ void Show_Game_Over(int lives_shown)
         Wait_For_Key();
     }
     Release_Sound(game_over);
+}
+
+// The banner of a won game, straight on the screen over the last frame shown: its two lines
+// on a black band of blank lines as wide as the longer, which ends above where a replay
+// watched tells its outcome.
+void Show_Victory_Banner(std::int32_t score)
+{
+    std::string lines[] = {"", "All six levels cleared", "", "Final score: " + std::to_string(score), ""};
+    std::size_t width = 0;
+    for (const std::string& line : lines) width = std::max(width, line.size() + 4);
+    int y = 224;
+    for (std::string& line : lines) {
+        const std::size_t left = (width - line.size()) / 2;
+        line = std::string(left, ' ') + line + std::string(width - left - line.size(), ' ');
+        Show_Text_Centre(line.c_str(), 320, y, 15, 0);
+        y += 8;
+    }
+}
+
+// The banner stands over the last frame of play for VICTORY_FRAMES; from its second
+// second on, a fresh key, click or pad button ends it sooner. What is pressed or held in its first
+// second (fire held through the last kill) cannot end it unseen. A replay shows it and
+// goes on to its own ending.
+void Show_Victory()
+{
+    GAME_STARTED = false;
+    Show_Victory_Banner(plane_object.GetScore());
+    if (Replay_Playing()) return;
+    int startTimer = timer.load();
+    for (int frame = 0; frame < VICTORY_UNSKIPPED_FRAMES; ++frame) {
+        End_If_Closed();
+        Input_Poll_Keyboard();
+        Wait_For_Frame(startTimer);
+    }
+    Input_Poll_Keyboard();
+    Input_Clear_Keybuf();
+    FreshPressesTYPE presses;
+    for (int frame = VICTORY_UNSKIPPED_FRAMES; frame < VICTORY_FRAMES; ++frame) {
+        End_If_Closed();
+        Input_Poll_Keyboard();
+        if (presses.Any()) break;
+        Wait_For_Frame(startTimer);
+    }
+    Input_Clear_Keybuf();
 }
 
 } // namespace
@@ -175,7 +221,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     if (enemies->GetNumEnemiesLeft() != 0) {
         Release_Attackers(loop);
     } else if (level_index == NUM_LEVELS - 1) {
-        GAME_STARTED = false;
+        Show_Victory();
         return FrameOutcome::won;
     } else if (loop.pause_counter == 0) {
         loop.pause_counter = NEW_LEVEL_PAUSE;
@@ -236,6 +282,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     plane_object.Display(buffer);
     loop.myHitFlash.Draw(buffer, plane_object);
     Display_Info_Bar();
+    Draw_Practice_Mark(buffer);
     enemies->Display(buffer);
     Draw_Play_Overlay(buffer);
 

@@ -13,7 +13,7 @@
 // One stretch of play from the menu: a new game with its count-down when none is in
 // progress, otherwise the game left with Esc, resumed. Returns when the player presses
 // Esc (GAME_STARTED stays true), the last life is lost or the last level is cleared
-// (GAME_STARTED false).
+// (GAME_STARTED false, after "Game Over" or the victory banner).
 void Run_Game();
 
 // What one call of Run_Game keeps; it starts afresh at every call, also on resuming.
@@ -36,12 +36,17 @@ struct GameLoopTYPE
     FrameActionsTYPE actions;        // what the player asks for in this frame
 };
 
+// The victory banner stands this many frames (three seconds) over the last frame of a won
+// game, unless a key, click or pad button pressed after the first of them ends it sooner.
+constexpr int VICTORY_FRAMES = 3000 / 16;
+constexpr int VICTORY_UNSKIPPED_FRAMES = 1000 / 16;
+
 enum class FrameOutcome
 {
     play_on,   // the next frame follows
     left,      // Esc: the game can be resumed
     lost,      // the last life is gone; "Game Over" was shown, held, and ended by a press
-    won        // the last level's squadron is destroyed
+    won        // the last level's squadron is destroyed; the victory banner was shown
 };
 
 // Run_Game in three steps, so that a test can play a game frame by frame with a clock
@@ -55,10 +60,10 @@ void Game_Loop_Leave(GameLoopTYPE& loop);
 // `enemies` enemies: what a replay's frame may hold.
 std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies);
 
-// Waits for a key, a mouse button or a pad button pressed after the wait began, without
-// spinning a core; polling lets a test's input script type it. One held from before (fire
-// on Space, an arrow, a pad button) is no press until let go, nor are the repeats a held key
-// left in the keyboard buffer.
+// Waits for a key, a mouse button or a pad button pressed after the wait began, looking
+// once a frame and sleeping in between; polling lets an input script type it. One held from
+// before (fire on Space, an arrow, a pad button) is no press until let go, nor are the
+// repeats a held key left in the keyboard buffer.
 void Wait_For_Key();
 
 // Ends the replay of the game being recorded with its score, level and lives: lost or

@@ -9,8 +9,9 @@
 // that failed to load is silence.
 void Play_Game_Sound(SAMPLE* sample);
 
-// Test seam: called with every sample handed to Play_Game_Sound (null included), so a
-// test can tell which sounds a game started and when. An empty function removes it.
+// Whoever wants to know which sounds a game starts and when, also where none is heard (a
+// headless run has no sound): called with every sample handed to Play_Game_Sound, null
+// included. An empty function removes it.
 void Set_Game_Sound_Observer(std::function<void(SAMPLE*)> observer);
 
 #endif

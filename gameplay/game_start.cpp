@@ -11,6 +11,7 @@
 #include "frontend/string_list.h"
 #include "gameplay/game_sounds.h"
 #include "gameplay/globals.h"
+#include "gameplay/levels_reached.h"
 #include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
@@ -22,17 +23,12 @@
 
 namespace {
 
-std::function<void()> timer_starter;
+int asked_practice = 0;
+int practice_level = 0;
 
-void Start_Game_Timers()
-{
-    if (timer_starter) {
-        timer_starter();
-        return;
-    }
-    stream_start();
-    Install_Tick();
-}
+// Top right, clear of the info bar at the foot and of a replay's mark at the top left.
+constexpr int PRACTICE_MARK_RIGHT = 632;
+constexpr int PRACTICE_MARK_Y = 8;
 
 // A count-down sample and, once started, the tick it started at and how long it plays.
 struct CountDownSound
@@ -67,11 +63,6 @@ void Play_Count_Down_Sound(CountDownSound& sound)
 }
 
 } // namespace
-
-void Set_Timer_Starter(std::function<void()> starter)
-{
-    timer_starter = std::move(starter);
-}
 
 void Release_Heard_Count_Down_Sounds()
 {
@@ -118,15 +109,52 @@ void Load_Level_Squadron(int index)
     enemies->LoadEnemies(level_names[index].c_str(), ENEMY_IMAGES.name, ENEMY_SHOT_IMAGES.name, EXPLOSION_IMAGES.name);
 }
 
+void Ask_Practice(int level)
+{
+    asked_practice = level;
+}
+
+void Take_Practice_Ask()
+{
+    practice_level = asked_practice;
+    asked_practice = 0;
+}
+
+int Practice_Level()
+{
+    return practice_level;
+}
+
 void Game_Init()
 {
     GAME_STARTED = true;
-    level_index = 0;
-    Replay_New_Game(Played_Level_Files());
+    Take_Practice_Ask();
+    ReplayStartTYPE asked;
+    asked.practice = practice_level != 0;
+    asked.level = asked.practice ? practice_level : 1;
+    // The design's new game leaves the health alone: the last game's, unless it is practice.
+    asked.health = asked.practice ? DEFAULT_HEALTH : plane_object.GetHealth();
+    const ReplayStartTYPE start = Replay_New_Game(Played_Level_Files(), asked);
+    practice_level = start.practice ? start.level : 0;
+    level_index = start.level - 1;
     Init_Stars();
     Init_Plane();
-    Load_Level_Squadron(0);
+    plane_object.SetHealth(start.health);
+    Load_Level_Squadron(level_index);
+    Level_Reached(start.level);
     Begin_Game();
+}
+
+std::string Practice_Words(int level)
+{
+    return "PRACTICE FROM LEVEL " + std::to_string(level);
+}
+
+void Draw_Practice_Mark(BITMAP* picture)
+{
+    if (practice_level == 0) return;
+    const std::string mark = Practice_Words(practice_level);
+    textout_right_ex(picture, font, mark.c_str(), PRACTICE_MARK_RIGHT, PRACTICE_MARK_Y, 15, 0);
 }
 
 void Init_Plane()
@@ -142,13 +170,15 @@ void Begin_Game()
 {
     install_stream();
     stream_select_mfx(MUSIC_FILE);
-    Start_Game_Timers();
+    stream_start();
+    Install_Tick();
 
     // Index order go, one, two, three: the count-down plays them from the top.
     Release_Count_Down_Sounds();
     int sound_counter = 3;
     for (int i = 0; i < NUM_COUNT_DOWN_SOUNDS; ++i) count_down_sounds[i].sample = Load_Sound(COUNT_DOWN_SOUNDS[i]);
 
+    const std::string level_text = "Level " + std::to_string(level_index + 1);
     int startTimer = 0;
     int intro_counter = BEGIN_GAME_PAUSE;
     while (intro_counter != 33) {
@@ -161,7 +191,8 @@ void Begin_Game()
         intro_counter -= 1;
         Move_Stars();
         plane_object.Display(buffer);
-        textout_ex(buffer, font, "Level 1", 300, 250, 15, 0);
+        textout_ex(buffer, font, level_text.c_str(), 300, 250, 15, 0);
+        Draw_Practice_Mark(buffer);
         Draw_Play_Overlay(buffer);
         Show_Picture(buffer);
         Release_Heard_Count_Down_Sounds();

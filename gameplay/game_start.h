@@ -1,7 +1,8 @@
 #ifndef STRATOFIRE_GAMEPLAY_GAME_START_H
 #define STRATOFIRE_GAMEPLAY_GAME_START_H
 
-#include <functional>
+#include <allegro.h>
+
 #include <string>
 #include <vector>
 
@@ -12,15 +13,33 @@ std::vector<std::string> Played_Level_Files();
 // The squadron of entry `index` of level_names, in place of the one before.
 void Load_Level_Squadron(int index);
 
-// A new game: flag and level reset, stars placed, plane loaded and reset, the first
-// level's squadron loaded, then the music, the tick and the count-down.
+// A new game is one for the high scores, from level 1, unless practice was asked for: it
+// then starts at a level reached with full health, and never enters the high scores.
+// Asks that the next new game be practice from `level` (from 1); Game_Init takes the ask.
+void Ask_Practice(int level);
+// The ask taken: the game now beginning is practice from the level asked, or scored when
+// none was. Game_Init does this first; a stand-in game of a test may do it instead.
+void Take_Practice_Ask();
+// The game in progress (or the last one played) is practice from this level; 0: scored.
+int Practice_Level();
+
+// A new game: flag and level reset, stars placed, plane loaded and reset, its first
+// level's squadron loaded (level 1, a practice game's own, or a replay's), then the music,
+// the tick and the count-down.
 void Game_Init();
 
 // Loads the plane and the game palette (kept in GamePal) and resets the plane.
 void Init_Plane();
 
-// Starts the music and the tick and plays the 107-frame count-down under "Level 1".
+// Starts the music and the tick and plays the 107-frame count-down under "Level 1" (the
+// level the game starts at).
 void Begin_Game();
+
+// What says a game is practice from `level`, on the menu's line and over the game.
+std::string Practice_Words(int level);
+// What is drawn over every frame of a practice game, the count-down's too, and nothing in
+// a scored one: the practice words with the level it started at.
+void Draw_Practice_Mark(BITMAP* picture);
 
 // The count-down's four samples are released one by one once each has played to its end
 // (the last is still sounding when play begins). The game loop calls this every frame.
@@ -29,11 +48,5 @@ void Release_Heard_Count_Down_Sounds();
 void Release_Count_Down_Sounds();
 // How many count-down samples are still held.
 int Count_Down_Sounds_Held();
-
-// Test seam: replaces what a new game does to set the clocks running (the music's
-// refill timer and the 1 ms tick), both of which need Allegro's timer driver. A test
-// that plays without it installs a function that does nothing, and moves `timer`
-// itself. An empty function restores the default.
-void Set_Timer_Starter(std::function<void()> starter);
 
 #endif

@@ -4,7 +4,7 @@
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 
-std::atomic<int> timer{0};
+TickCounterTYPE timer;
 
 BITMAP* buffer = nullptr;
 BITMAP* menu_buffer = nullptr;

@@ -4,7 +4,6 @@
 // The state every part of the game shares. The starfield and the music keep their
 // own globals beside the code that owns them.
 
-#include <atomic>
 #include <cstdint>
 
 #include <allegro.h>
@@ -12,15 +11,15 @@
 #include "additional/apstring.h"
 #include "additional/apvector.h"
 #include "core/constants.h"
+#include "gameplay/tick.h"
 #include "replay/replay_seam.h"
 
 class AnimationTYPE;
 class PlaneTYPE;
 class EnemyTYPE;
 
-// 1 ms ticks since the first game started. The tick callback runs on Allegro's timer
-// thread, hence atomic; everything else only reads it.
-extern std::atomic<int> timer;
+// 1 ms ticks since the first game started (gameplay/tick.h).
+extern TickCounterTYPE timer;
 
 // The current tick as the unsigned 32-bit value stored in shot times.
 inline std::uint32_t Timer_Ticks()

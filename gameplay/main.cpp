@@ -2,10 +2,12 @@
 #include <allegro.h>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "frontend/main_menu.h"
 #include "gameplay/data_check.h"
 #include "gameplay/globals.h"
+#include "gameplay/levels_reached.h"
 #include "gameplay/program.h"
 #include "platform/files/running_window.h"
 #include "platform/screen/start_refusal.h"
@@ -46,19 +48,27 @@ int main(int argc, char* argv[])
         Refuse_Start(data_problem);
         return 1;
     }
+    // The volumes the options screen saved last time and the level reached; a broken file is
+    // named on the terminal.
+    const OptionsTYPE options = Read_Options_File(Options_File(), std::cerr);
+    // A practice game only from a level the player has reached, refused before the screen changes.
+    if (const std::string refusal = Practice_Level_Refusal(command_line.practice_level, options.level_reached);
+        !refusal.empty()) {
+        std::fprintf(stderr, "stratofire: %s\n", refusal.c_str());
+        return 2;
+    }
     if (const int status = Program_Prepare(command_line.display)) return status;
     // Nothing is written before the game is sure to start. A second copy on the same
     // scores stops here.
     if (!Claim_Scores_Folder()) return 1;
-    // The volumes the options screen saved last time; a broken file is named on the terminal.
-    const OptionsTYPE options = Read_Options_File(Options_File(), std::cerr);
     sample_vol = options.sample_vol;
     stream_vol = options.stream_vol;
+    Remember_Levels_Reached(options.level_reached, Options_File());
     Enter_Replays_Folder(Scores_File());
     if (const int status = Program_Start()) return status;
     // Where a second copy on the same scores finds this one's window, to bring it to the front.
     if (!Locked_Scores_Folder().empty()) Record_Running_Window(Locked_Scores_Folder(), Library_Window());
-    Active_Menu();
+    Active_Menu(command_line.practice_level);
     Game_Shutdown();
     return 0;
 }

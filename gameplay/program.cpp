@@ -11,9 +11,11 @@
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
 #include "gameplay/input_actions.h"
+#include "music/music_stream.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/input/joystick.h"
+#include "platform/process/clock.h"
 #include "platform/process/close_button.h"
 #include "platform/process/library_signals.h"
 #include "platform/process/shown_text.h"
@@ -94,6 +96,8 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
 
 int Program_Start()
 {
+    // The game on a screen keeps time by the machine's clock (a headless run steps its own).
+    Use_Machine_Clock();
     const ScreenModeTYPE mode = Screen_Mode(planned, planned.mode == ScreenMode::fullscreen);
     const ScreenModeTYPE window_instead = Screen_Mode(Window_Instead(planned, desktop_width, desktop_height), true);
     if (!Display_Start(SCREEN_WIDTH, SCREEN_HEIGHT, mode, window_instead)) return 1;
@@ -114,6 +118,23 @@ int Program_Start()
     return 0;
 }
 
+bool Program_Start_Headless(ScreenSeenEnum seen)
+{
+    if (!Display_Start_Headless(SCREEN_WIDTH, SCREEN_HEIGHT, seen)) {
+        std::fprintf(stderr, "stratofire: cannot start the Allegro library without a screen: %s\n", allegro_error);
+        return false;
+    }
+    if (!buffer) buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!menu_buffer) menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!buffer || !menu_buffer) {
+        std::fprintf(stderr, "stratofire: not enough memory for the game's drawing surfaces\n");
+        return false;
+    }
+    clear(buffer);
+    clear(menu_buffer);
+    return true;
+}
+
 void Game_Shutdown()
 {
     // Quitting, or closing the window, in the middle of a game still keeps its replay.
@@ -121,6 +142,8 @@ void Game_Shutdown()
         End_Game_Recording();
         Save_Recorded_Replay();
     }
+    // The music's refill runs on a thread of its own, which must be gone before the library.
+    stream_stop();
     if (menu_buffer) destroy_bitmap(menu_buffer);
     menu_buffer = nullptr;
     if (buffer) destroy_bitmap(buffer);

@@ -1,6 +1,7 @@
 #ifndef STRATOFIRE_GAMEPLAY_PROGRAM_H
 #define STRATOFIRE_GAMEPLAY_PROGRAM_H
 
+#include "platform/screen/display.h"
 #include "settings/display_plan.h"
 
 // Starts the library and the devices: graphics mode (full screen, else a window),
@@ -19,8 +20,14 @@ bool Program_Init();
 int Program_Prepare(const DisplayRequestTYPE& command_line);
 int Program_Start();
 
-// Releases the surfaces, any squadron left, the count-down sounds still held and the
-// bitmaps of the global plane and its image bank, then shuts the library down.
+// The game without a screen (platform/screen/display.h: a memory screen, the clock
+// stepped, no sound) with its two surfaces: how --verify, the pilot, the benchmarks and
+// the tests run it. Game_Shutdown ends it as it ends the program. False, after a message on
+// stderr, when the library or memory cannot be had; a second call changes nothing.
+bool Program_Start_Headless(ScreenSeenEnum seen = ScreenSeenEnum::seen);
+
+// Stops the music, releases the surfaces, any squadron left, the count-down sounds still
+// held and the bitmaps of the global plane and its image bank, then shuts the library down.
 void Game_Shutdown();
 
 #endif

@@ -1,68 +1,67 @@
 #include "gameplay/tick.h"
 
-#include <allegro.h>
 #include <cstdint>
-#include <ctime>
 
 #include "gameplay/globals.h"
-#include "platform/process/memory_locking.h"
-
-void inc_x()
-{
-    // Atomic increments wrap without undefined behaviour when the counter overflows.
-    timer.fetch_add(1, std::memory_order_relaxed);
-}
-
-void inc_x_end()
-{
-}
+#include "platform/process/clock.h"
 
 namespace {
 
-std::function<void(std::uint32_t)> frame_idle;
 std::function<void()> frame_observer;
-
-void Sleep_Microseconds(long microseconds)
-{
-    timespec pause = {0, microseconds * 1000L};
-    nanosleep(&pause, nullptr);
-}
 
 } // namespace
 
-// The timer thread delivers ticks about a millisecond apart (late and in bursts under
-// load), so quarter-tick steps see the end of the frame promptly with few wake-ups.
-void Frame_Idle_Sleep(std::uint32_t ticks_left)
+int TickCounterTYPE::load() const
 {
-    if (ticks_left > 1) Sleep_Microseconds(static_cast<long>(ticks_left - 1) * 1000L);
-    else Sleep_Microseconds(250);
+    return myCounting ? At(Clock_Ms()) : myHeld;
+}
+
+int TickCounterTYPE::At(long long clock_ms) const
+{
+    if (!myCounting) return myHeld;
+    // Modulo 2^32, as the counter wraps after 24.8 days.
+    return static_cast<int>(static_cast<std::uint32_t>(clock_ms - myOrigin));
+}
+
+TickCounterTYPE& TickCounterTYPE::operator=(int ticks)
+{
+    myHeld = ticks;
+    myOrigin = Clock_Ms() - ticks;
+    return *this;
+}
+
+void TickCounterTYPE::Start()
+{
+    if (myCounting) return;
+    myOrigin = Clock_Ms() - myHeld;
+    myCounting = true;
+}
+
+void TickCounterTYPE::Stop()
+{
+    myHeld = load();
+    myCounting = false;
 }
 
 void Install_Tick()
 {
-    std::uintptr_t start = reinterpret_cast<std::uintptr_t>(&inc_x);
-    std::uintptr_t end = reinterpret_cast<std::uintptr_t>(&inc_x_end);
-    _go32_dpmi_lock_data(&timer, sizeof timer);
-    _go32_dpmi_lock_code(reinterpret_cast<void*>(&inc_x), end > start ? end - start : 0);
-    install_int(inc_x, 1);
+    timer.Start();
 }
 
 void Wait_For_Frame(int& startTimer)
 {
-    const std::uint32_t start = static_cast<std::uint32_t>(startTimer);
-    for (;;) {
-        std::uint32_t elapsed = Ticks_Since(start);
-        if (elapsed > 15) break;
-        if (frame_idle) frame_idle(16 - elapsed);
-        else Frame_Idle_Sleep(16 - elapsed);
-    }
+    // The boundary comes from one reading of the clock, so it is exact to the tick.
+    const long long now = Clock_Ms();
+    const std::uint32_t elapsed =
+        static_cast<std::uint32_t>(timer.At(now)) - static_cast<std::uint32_t>(startTimer);
+    if (elapsed < FRAME_TICKS) Sleep_Until_Ms(now + (FRAME_TICKS - elapsed));
     startTimer = timer.load();
     if (frame_observer) frame_observer();
 }
 
-void Set_Frame_Idle(std::function<void(std::uint32_t)> idle)
+void Sleep_Until_Next_Frame()
 {
-    frame_idle = std::move(idle);
+    Sleep_Until_Ms((Clock_Ms() / FRAME_TICKS + 1) * FRAME_TICKS);
 }
 
 void Set_Frame_Observer(std::function<void()> observer)

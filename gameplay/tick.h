@@ -1,34 +1,52 @@
 #ifndef STRATOFIRE_GAMEPLAY_TICK_H
 #define STRATOFIRE_GAMEPLAY_TICK_H
 
-#include <cstdint>
 #include <functional>
 
-// The 1 ms tick callback: adds 1 to `timer`, nothing else. Runs on Allegro's timer thread.
-void inc_x();
-// Marks the end of inc_x's code for the memory lock; never called.
-void inc_x_end();
+// The frame lasts 16 ticks of 1 ms.
+constexpr int FRAME_TICKS = 16;
 
-// Locks the callback and `timer` and installs inc_x at a 1 ms period. Installing it again
-// at a later game only sets the same period: `timer` keeps counting.
+// The type of `timer` (gameplay/globals.h): 1 ms ticks since the first game started, as a
+// perfect 1 ms counter would hold them, wrapping as a 32-bit counter does. Nothing calls
+// back every millisecond to count them: they are worked out from the program's clock
+// (platform/process/clock.h) whenever the counter is read. Until Start the counter stands
+// (at 0 when the program starts).
+class TickCounterTYPE
+{
+public:
+    int load() const;
+    // The count when the program's clock reads `clock_ms`.
+    int At(long long clock_ms) const;
+    // Sets the count; a counter that counts goes on from there.
+    TickCounterTYPE& operator=(int ticks);
+
+    // Counts on from the present value. Counting already, it goes on unchanged.
+    void Start();
+    // Stands at the present value, as before the first game.
+    void Stop();
+    bool Counting() const { return myCounting; }
+
+private:
+    bool myCounting = false;
+    int myHeld = 0;            // the count while it stands
+    long long myOrigin = 0;    // the clock's reading at count 0, while it counts
+};
+
+// The tick starts with the first game and never stops: a later game finds it counting.
 void Install_Tick();
 
 // Frame pacing: waits while `timer` - `startTimer` is 15 or less, then sets `startTimer`
 // to the current tick, so a frame lasts at least 16 ms. A late frame does not wait and
-// nothing is made up. Between tests of the counter the thread sleeps briefly rather than
-// spinning a core, waking often enough near the boundary not to overshoot it by much.
+// nothing is made up. The wait is one sleep until the boundary itself.
 void Wait_For_Frame(int& startTimer);
 
-// What the wait does between two tests of the counter, told how many ticks the frame still
-// needs: sleeps through all but the last of them in one go, then a quarter tick at a time.
-void Frame_Idle_Sleep(std::uint32_t ticks_left);
+// What a loop that waits on the player (the menu, its screens and boxes, "Game Over")
+// does between two looks at the input: sleeps until the next frame boundary of the clock,
+// so it wakes at the game's frame rate and no faster.
+void Sleep_Until_Next_Frame();
 
-// Test seam: replaces Frame_Idle_Sleep, so that a test without Allegro's timer can move
-// `timer` itself, or count the wake-ups. An empty function restores the sleep.
-void Set_Frame_Idle(std::function<void(std::uint32_t ticks_left)> idle);
-
-// Measurement seam: called at every frame boundary, right after the wait ends, so that
-// a benchmark can record the frame clock. The game itself sets none.
+// Someone who wants to see the frame clock: called at every frame boundary, right after
+// the wait ends (the pacing measurement of ./bench records each one). Empty by default.
 void Set_Frame_Observer(std::function<void()> observer);
 
 #endif

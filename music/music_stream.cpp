@@ -1,9 +1,15 @@
 #include "music/music_stream.h"
 
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <thread>
+
+#include <pthread.h>
+#include <signal.h>
 
 #include "core/constants.h"
 #include "gameplay/globals.h"
@@ -23,6 +29,63 @@ namespace {
 std::mutex stream_lock;
 
 const unsigned char* last_refill = nullptr;
+
+// The refill runs every 250 ms on a thread of its own that sleeps in between: Allegro's
+// timer thread, which would run it otherwise, wakes far more often than that once it runs.
+class RefillThreadTYPE
+{
+public:
+    ~RefillThreadTYPE() { Stop(); }
+
+    void Start()
+    {
+        if (myThread.joinable()) return;
+        myStopping = false;
+        // Started with every signal blocked, which it keeps, as the library's own threads
+        // do: a signal then goes to the main thread, whose handler shuts the library down
+        // with the main flow stopped (platform/process/library_signals.h).
+        sigset_t all, before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before);
+        myThread = std::thread([this] { Run(); });
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> hold(myLock);
+            myStopping = true;
+        }
+        myWake.notify_all();
+        if (myThread.joinable()) myThread.join();
+    }
+
+private:
+    void Run()
+    {
+        pthread_setname_np(pthread_self(), "music refill");
+        using Clock = std::chrono::steady_clock;
+        const Clock::duration period = std::chrono::milliseconds(250);
+        Clock::time_point next = Clock::now() + period;
+        std::unique_lock<std::mutex> hold(myLock);
+        while (!myWake.wait_until(hold, next, [this] { return myStopping; })) {
+            hold.unlock();
+            stream_callback();
+            hold.lock();
+            // Steady from one refill to the next; one that came late is not made up.
+            next += period;
+            if (next < Clock::now()) next = Clock::now() + period;
+        }
+    }
+
+    std::mutex myLock;
+    std::condition_variable myWake;
+    bool myStopping = false;
+    std::thread myThread;
+};
+
+RefillThreadTYPE refill_thread;
 
 // Highest rate accepted from a header. No real music goes beyond it; a larger value is a
 // damaged header, and Allegro's mixer steps through samples in fixed point not made for it.
@@ -125,8 +188,9 @@ void stream_select_mfx(const char* name)
 
 void stream_start()
 {
-    // 250 ms in ticks of Allegro's 1193 kHz timer clock.
-    install_int_ex(stream_callback, 298250);
+    // Without a sound driver nothing is heard: there is nothing to refill for.
+    if (digi_driver && digi_driver->id == DIGI_NONE) return;
+    refill_thread.Start();
 }
 
 void stream_callback()
@@ -163,6 +227,7 @@ void stream_callback_end()
 
 void stream_stop()
 {
+    refill_thread.Stop();
     Close_Music_File();
     Stop_Music_Stream();
 }

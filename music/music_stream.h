@@ -2,10 +2,11 @@
 #define STRATOFIRE_MUSIC_MUSIC_STREAM_H
 
 // The background music: a small header and raw samples, fed into an Allegro audio
-// stream one buffer at a time by a refill that Allegro's timer calls every 250 ms.
-// The data loops without end; reading restarts at the first byte after the header.
+// stream one buffer at a time by a refill that runs every 250 ms from stream_start to
+// stream_stop. The data loops without end; reading restarts at the first byte after the
+// header.
 //
-// The refill runs on Allegro's timer thread. It acts only when both `stream_file` and
+// The refill runs on a thread of its own. It acts only when both `stream_file` and
 // `stream` are set, `stream` is set last, and taking the music down clears a handle
 // before the object behind it is released; a lock keeps the refill and the take-down
 // from overlapping, so a refill never touches a stream or file being released.

@@ -19,7 +19,9 @@ bool Read_With(ReplayDecodeTYPE (*decode)(const std::string&, ReplayTYPE&), cons
     case ReplayRefusalEnum::none: return true;
     case ReplayRefusalEnum::not_a_replay: problem = "is not a Stratofire replay"; break;
     case ReplayRefusalEnum::other_version:
-        problem = "is a replay of format version " + std::to_string(decoded.version) + "; this game plays version " +
+        problem = "is a replay of format version " + std::to_string(decoded.version) + "; this game plays versions " +
+                  std::to_string(OLDEST_REPLAY_FORMAT_VERSION) +
+                  (REPLAY_FORMAT_VERSION == OLDEST_REPLAY_FORMAT_VERSION + 1 ? " and " : " to ") +
                   std::to_string(REPLAY_FORMAT_VERSION);
         break;
     case ReplayRefusalEnum::damaged: problem = "is damaged: " + decoded.problem; break;

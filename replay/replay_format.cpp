@@ -65,6 +65,13 @@ private:
 
 } // namespace
 
+bool Replay_Start_Valid(const ReplayStartTYPE& start)
+{
+    if (start.level < 1 || start.level > NUM_LEVELS) return false;
+    if (start.practice) return start.health == DEFAULT_HEALTH;
+    return start.level == 1 && start.health >= MIN_START_HEALTH && start.health <= DEFAULT_HEALTH;
+}
+
 bool Replay_Text_Fits(const std::string& text)
 {
     if (text.size() > MAX_REPLAY_TEXT_LENGTH) return false;
@@ -80,6 +87,9 @@ std::string Encode_Replay(const ReplayTYPE& replay)
     Put_Text(out, replay.header.game_version);
     Put(out, replay.header.data_digest, 8);
     out.append(reinterpret_cast<const char*>(replay.header.random_state.data()), RANDOM_STATE_SIZE);
+    Put(out, static_cast<std::uint8_t>(replay.header.start.level), 1);
+    Put(out, static_cast<std::uint32_t>(replay.header.start.health), 4);
+    Put(out, replay.header.start.practice ? 1 : 0, 1);
     Put(out, static_cast<std::uint64_t>(replay.header.date), 8);
     Put_Text(out, replay.header.name);
     Put(out, replay.moves.size(), 4);
@@ -111,7 +121,7 @@ ReplayDecodeTYPE Decode_Around_Moves(const std::string& bytes, ReplayTYPE& repla
     }
     result.version = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[8]) |
                                                 (static_cast<unsigned char>(bytes[9]) << 8));
-    if (result.version != REPLAY_FORMAT_VERSION) {
+    if (result.version < OLDEST_REPLAY_FORMAT_VERSION || result.version > REPLAY_FORMAT_VERSION) {
         result.refusal = ReplayRefusalEnum::other_version;
         return result;
     }
@@ -134,6 +144,15 @@ ReplayDecodeTYPE Decode_Around_Moves(const std::string& bytes, ReplayTYPE& repla
     if (!in.Get_Span(RANDOM_STATE_SIZE, start)) return damaged("it is cut short");
     std::memcpy(header.random_state.data(), bytes.data() + start, RANDOM_STATE_SIZE);
     if (!Random_State_Valid(header.random_state)) return damaged("its random state is not one the game makes");
+    header.start = ReplayStartTYPE();
+    if (result.version >= 2) {
+        std::uint64_t level, health, practice;
+        if (!in.Get(level, 1) || !in.Get(health, 4) || !in.Get(practice, 1)) return damaged("it is cut short");
+        header.start.level = static_cast<std::int32_t>(level);
+        header.start.health = static_cast<std::int32_t>(static_cast<std::uint32_t>(health));
+        header.start.practice = practice == 1;
+        if (practice > 1 || !Replay_Start_Valid(header.start)) return damaged("its start is not one a game makes");
+    }
     if (!in.Get(value, 8)) return damaged("it is cut short");
     header.date = static_cast<std::int64_t>(value);
     if (!in.Get_Text(header.name) || !Replay_Text_Fits(header.name)) return damaged("its player's name is not readable");

@@ -9,6 +9,8 @@
 //   game version     u8 length, then that many bytes
 //   data digest      u64: the levels and the pictures that decide hits (data_digest.h)
 //   random state     128 bytes: the random generator as the game found it (random_state.h)
+//   start            u8 level (from 1), i32 health, u8 practice (0 or 1): since version 2;
+//                    a file of version 1 starts at level 1 with full health, scored
 //   date             i64 seconds since 1970
 //   player's name    u8 length, then that many bytes (empty until a name is typed)
 //   moves            u32 length, then that many bytes
@@ -21,9 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "platform/process/random_state.h"
 
-constexpr std::uint16_t REPLAY_FORMAT_VERSION = 1;
+constexpr std::uint16_t REPLAY_FORMAT_VERSION = 2;         // what the game writes
+constexpr std::uint16_t OLDEST_REPLAY_FORMAT_VERSION = 1;  // the oldest it still reads
 constexpr std::size_t MAX_REPLAY_FILE_SIZE = 64u << 20;  // about sixty hours of play
 constexpr std::size_t MAX_REPLAY_TEXT_LENGTH = 64;       // the game version and the name
 
@@ -34,11 +38,31 @@ enum class ReplayEndEnum : std::uint8_t
     won = 2
 };
 
+// How a game began, besides its random state. A game for the high scores starts at level 1
+// with the health the last game of the run ended with (a new game gives back lives, not
+// health: after a won game that may be anything up to full); a practice game starts at a
+// level reached, with full health.
+struct ReplayStartTYPE
+{
+    std::int32_t level = 1;  // from 1
+    std::int32_t health = DEFAULT_HEALTH;
+    bool practice = false;
+};
+
+// Far below what the shots of one frame can take from a plane, and only ever read as "no
+// health left": a start the game cannot have.
+constexpr std::int32_t MIN_START_HEALTH = -100000;
+
+// A start the game makes: a level of the game; a game for the high scores at level 1 with
+// at most full health, a practice game with full health.
+bool Replay_Start_Valid(const ReplayStartTYPE& start);
+
 struct ReplayHeaderTYPE
 {
     std::string game_version;
     std::uint64_t data_digest = 0;
     RandomStateTYPE random_state{};
+    ReplayStartTYPE start;
     std::int64_t date = 0;
     std::string name;
 };
@@ -72,7 +96,7 @@ enum class ReplayRefusalEnum
 struct ReplayDecodeTYPE
 {
     ReplayRefusalEnum refusal = ReplayRefusalEnum::none;
-    std::uint16_t version = 0;  // the file's format version, once read
+    std::uint16_t version = 0;  // the file's format version, once read; a replay is written back in the current one
     std::string problem;        // what is damaged
 };
 

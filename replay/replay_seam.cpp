@@ -7,18 +7,20 @@
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"
 
-void Replay_New_Game(const std::vector<std::string>& level_files)
+ReplayStartTYPE Replay_New_Game(const std::vector<std::string>& level_files, const ReplayStartTYPE& start)
 {
     if (Player_Active()) {
         Give_Random_State(Player_Replay().header.random_state);
-        return;
+        return Player_Replay().header.start;
     }
     ReplayHeaderTYPE header;
     header.game_version = STRATOFIRE_VERSION;
     header.data_digest = Data_Digest(level_files);
     header.random_state = Take_Random_State();
+    header.start = start;
     header.date = static_cast<std::int64_t>(std::time(nullptr));
     Recorder_New_Game(header);
+    return start;
 }
 
 std::uint16_t Replay_Play_Begins(std::uint16_t held)

@@ -11,8 +11,9 @@
 
 #include "replay/replay_format.h"
 
-// A new game, before it draws its first random number, with the level files it plays.
-void Replay_New_Game(const std::vector<std::string>& level_files);
+// A new game, before it draws its first random number, with the level files it plays and
+// how it asks to begin; returns how it begins: as asked, or as the replay played began.
+ReplayStartTYPE Replay_New_Game(const std::vector<std::string>& level_files, const ReplayStartTYPE& start);
 
 // Play begins (after a new game's count-down, or resuming from the menu) with these
 // actions held before its first frame; returns the actions to go on from.

@@ -2,7 +2,19 @@
 
 #include <cstring>
 
+#include "core/constants.h"
 #include "platform/process/shown_text.h"
+
+namespace {
+
+// A level of the game in one digit, else 0.
+int Level_From_Text(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + NUM_LEVELS) return 0;
+    return text[0] - '0';
+}
+
+} // namespace
 
 CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
 {
@@ -31,6 +43,15 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
             line.verify = true;
         } else if (option == "--replays") {
             line.list_replays = true;
+        } else if (option == "--level") {
+            const std::string needs = "--level needs a level from 1 to " + std::to_string(NUM_LEVELS);
+            if (i + 1 >= argc) {
+                line.error = needs;
+                break;
+            }
+            const std::string value = argv[++i];
+            line.practice_level = Level_From_Text(value);
+            if (line.practice_level == 0) line.error = needs + ", not \"" + Shown_Text(value) + "\"";
         } else if (option == "--scale" || option.rfind("--scale=", 0) == 0) {
             std::string value;
             if (option == "--scale") {
@@ -56,11 +77,21 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
     else if ((line.verify || line.list_replays) && !screen_option.empty())
         line.error = screen_option + " cannot be used with " + (line.verify ? "--verify" : "--replays") +
                      ", which shows no screen";
+    else if (line.practice_level != 0 && (line.list_replays || !line.replay.empty()))
+        line.error = std::string("--level cannot be used with ") + (line.list_replays ? "--replays" : "--replay") +
+                     ", which plays no new game";
     return line;
 }
 
 const char* Usage_Line()
 {
-    return "usage: stratofire [--fullscreen | --window] [--scale N | --scale fit] [--replay FILE|RANK [--verify]] "
-           "[--replays] [--help] [--version]";
+    return "usage: stratofire [--fullscreen | --window] [--scale N | --scale fit] [--level N] "
+           "[--replay FILE|RANK [--verify]] [--replays] [--help] [--version]";
+}
+
+std::string Practice_Level_Refusal(int level, int reached)
+{
+    if (level <= reached) return "";
+    return "level " + std::to_string(level) + " has not been reached yet: practice can start at " +
+           (reached <= 1 ? std::string("level 1") : "levels 1 to " + std::to_string(reached));
 }

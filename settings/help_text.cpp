@@ -41,6 +41,8 @@ std::string Help_Text(const GamePlacesTYPE& places, const SettingsPlacesTYPE& se
             "  --scale N      the picture N times its size (1 to what fits the screen)\n"
             "  --scale fit    the picture as large as fits, not by a whole number, without blur (the\n"
             "                 default where 2x does not fit on a screen of at least 800x600, as 1366x768)\n"
+            "  --level N      a practice game from level N, one the player has reached: full health,\n"
+            "                 three lives, no high score (the menu offers it too, under Quit)\n"
             "  --replay FILE  watch a recorded game again (Right held: 4x, Space pauses, Esc ends)\n"
             "  --replay N     the kept replay of the high score of rank N (1 to 10)\n"
             "  --verify       with --replay: check it without a screen; prints whether it matches\n"
@@ -62,7 +64,7 @@ std::string Help_Text(const GamePlacesTYPE& places, const SettingsPlacesTYPE& se
         text += "  keeps no high scores, options or replays: there is no folder for them\n";
     } else {
         text += "  reads and writes the high scores in " + player_folder + "/scores.dat\n";
-        text += "  and the volumes of the options screen in " + player_folder + "/options.dat\n";
+        text += "  and the volumes of the options screen and the level reached in " + player_folder + "/options.dat\n";
         text += "  records every game in " + player_folder +
                 "/replays/last.sfr;\n    a high score's game is kept there as <rank>-<name>.sfr\n";
     }

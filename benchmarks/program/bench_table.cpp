@@ -1,10 +1,11 @@
 // The table of ./bench: the micro figures of Google Benchmark (read from its JSON output)
 // and the whole-program figures, measured here on the real executable under private X
 // servers with its sound captured: start-up (plain, and with a settings file of thousands of
-// names to tell the player about), CPU of the idle menu and of play beside the
-// library's floor, frame pacing beside the bare frame clock, resident memory, and the
-// replays checked and listed from the command line. Every figure is the median of several
-// runs, shown with their minimum and maximum and the target.
+// names to tell the player about), CPU of the idle menu and of play with its X server's and
+// the context switches of all its threads, each beside the library's floor, frame pacing
+// beside the bare frame clock, resident memory, and the replays checked and listed from
+// the command line. Every figure is the median of several runs, shown with their minimum
+// and maximum and the target.
 //
 //   stratofire_program_bench --game GAME --built-game DIR --floor FLOOR --frame-clock CLOCK
 //                            --replay-maker MAKER [--micro JSON] [--runs N] [--only GROUP]
@@ -193,11 +194,12 @@ double Percent_Of_A_Core(double cpu_seconds, double wall_seconds)
 }
 
 // From the idle menu into play: the pointer to the play item (nudged, since Allegro's
-// pointer follows only motion it sees), a click, the menu fading to black, and the
+// pointer follows only motion it sees), a click, the menu fading out, and the
 // count-down's stars moving. Returns once the count-down is over.
 bool Start_Play(XSession& x)
 {
     // A click the menu missed (the pointer not yet seen there) is made again, as a hand would.
+    const double lit = x.Brightness();
     bool taken = false;
     for (int attempt = 0; attempt < 3 && !taken; ++attempt) {
         x.Move_Pointer(PLAY_X, PLAY_Y);
@@ -207,9 +209,13 @@ bool Start_Play(XSession& x)
         x.Left_Button(true);
         Sleep_Seconds(0.15);
         x.Left_Button(false);
-        taken = Wait_Until(3, [&x] { return !x.Anything_Shown(); }, 0.02);
+        // The fade has begun: the menu darkens (a black frame between it and the game is too
+        // short to be caught every time).
+        taken = Wait_Until(3, [&x, lit] { return x.Brightness() < 0.8 * lit; }, 0.02);
     }
     if (!taken) return false;
+    // The fade is over when the screen is as dark as the count-down's starfield.
+    if (!Wait_Until(3, [&x, lit] { return x.Brightness() < 0.2 * lit; }, 0.02)) return false;
     if (!Wait_Until(5, [&x] { return x.Pixels_Changing(50) > 20; }, 0.02)) return false;
     Sleep_Seconds(COUNT_DOWN_FRAMES * FRAME_SECONDS + 0.2);
     return x.Focus_Game();
@@ -263,15 +269,19 @@ std::vector<double> Measure_Start_Up(const Options& options, const std::string& 
     return samples;
 }
 
+// Each per run: % of a core, or context switches a second.
 struct CpuFigures
 {
-    std::vector<double> program, floor, above, peak_kib;
+    std::vector<double> program, program_x, floor, floor_x, above, above_with_x, switches, floor_switches, peak_kib;
 };
 
-// The game (idle in its menu, or in play) beside the floor program, each on its own X
-// server of `screen_width` x `screen_height`, both measured over the same window. On a
-// larger server the game comes up full screen there, its picture scaled as it scales it by
-// default: at 2x on 1280x960, at fit on 1366x768.
+// The game (idle in its menu, or in play) beside the floor program (Allegro opened as the
+// game opens it, then sleeping), each on its own X server of `screen_width` x
+// `screen_height`, all measured over the same window: the CPU of each program, of each X
+// server (showing a picture costs there too), and each program's context switches, all
+// its threads together (how often it wakes the machine). On a larger server the game comes
+// up full screen there, its picture scaled as it scales it by default: at 2x on 1280x960,
+// at fit on 1366x768.
 CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640, int screen_height = 480)
 {
     const std::string what = std::string(play ? "play CPU" : "idle menu CPU") +
@@ -284,8 +294,7 @@ CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640
     for (int run = 1; run <= options.runs; ++run) {
         RunFolder game_folder(options.built_game, false), floor_folder(options.built_game, false);
         Child game(options.game, {}, game_folder.Game(), game_x.Name(), game_folder.Home());
-        Child floor(options.floor, {play ? "tick" : "idle"}, floor_folder.Game(), floor_x.Name(),
-                    floor_folder.Home());
+        Child floor(options.floor, {}, floor_folder.Game(), floor_x.Name(), floor_folder.Home());
         if (!Wait_Until(10, [&game_x] { return game_x.Picture_Shown(); }, 0.01)) {
             Report_Run(what, run, "no menu within 10 s");
             continue;
@@ -295,12 +304,19 @@ CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640
             Report_Run(what, run, "the game did not start");
             continue;
         }
-        const double game_cpu = Cpu_Seconds(game.Id()), floor_cpu = Cpu_Seconds(floor.Id()), start = Now();
+        const double game_cpu = Cpu_Seconds(game.Id()), floor_cpu = Cpu_Seconds(floor.Id());
+        const double game_x_cpu = Cpu_Seconds(game_x.Server_Id()), floor_x_cpu = Cpu_Seconds(floor_x.Server_Id());
+        const long game_switches = Context_Switches(game.Id()), floor_switches = Context_Switches(floor.Id());
+        const double start = Now();
         if (play) Fly(game_x, window);
         else Sleep_Seconds(window);
         const double wall = Now() - start;
         const double game_percent = Percent_Of_A_Core(Cpu_Seconds(game.Id()) - game_cpu, wall);
         const double floor_percent = Percent_Of_A_Core(Cpu_Seconds(floor.Id()) - floor_cpu, wall);
+        const double game_x_percent = Percent_Of_A_Core(Cpu_Seconds(game_x.Server_Id()) - game_x_cpu, wall);
+        const double floor_x_percent = Percent_Of_A_Core(Cpu_Seconds(floor_x.Server_Id()) - floor_x_cpu, wall);
+        const double switches = static_cast<double>(Context_Switches(game.Id()) - game_switches) / wall;
+        const double floor_switch_rate = static_cast<double>(Context_Switches(floor.Id()) - floor_switches) / wall;
         if (!game.Running() || !floor.Running()) {
             Report_Run(what, run, "a program ended during the measurement");
             continue;
@@ -310,10 +326,18 @@ CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640
             continue;
         }
         result.program.push_back(game_percent);
+        result.program_x.push_back(game_x_percent);
         result.floor.push_back(floor_percent);
+        result.floor_x.push_back(floor_x_percent);
         result.above.push_back(game_percent - floor_percent);
+        result.above_with_x.push_back(game_percent + game_x_percent - floor_percent - floor_x_percent);
+        result.switches.push_back(switches);
+        result.floor_switches.push_back(floor_switch_rate);
         result.peak_kib.push_back(static_cast<double>(Status_KiB(game.Id(), "VmHWM")));
-        Report_Run(what, run, "game " + Format(game_percent, 2) + "%, floor " + Format(floor_percent, 2) + "%");
+        Report_Run(what, run,
+                   "game " + Format(game_percent, 2) + "% + X " + Format(game_x_percent, 2) + "%, " +
+                       Format(switches, 0) + " switches/s; floor " + Format(floor_percent, 2) + "% + X " +
+                       Format(floor_x_percent, 2) + "%, " + Format(floor_switch_rate, 0) + " switches/s");
     }
     return result;
 }
@@ -468,6 +492,40 @@ std::vector<double> Measure_Level_Growth(const Options& options)
     return growth;
 }
 
+std::function<bool(double)> At_Most(double limit)
+{
+    return [limit](double v) { return v <= limit; };
+}
+
+void Add_Idle_Menu(std::vector<Figure>& figures, const CpuFigures& menu, const std::string& at)
+{
+    figures.push_back({"CPU, idle menu" + at, menu.program, "% core", 2, "", nullptr});
+    figures.push_back({"  floor: Allegro opened, sleeping", menu.floor, "% core", 2, "", nullptr});
+    figures.push_back({"  idle menu above its floor", menu.above, "points", 2, "<= 2", At_Most(2)});
+}
+
+// The game and its X server beside the floor and its X server; `limit` holds the two
+// together (`with_x`) or the game's own share.
+void Add_Play(std::vector<Figure>& figures, const CpuFigures& play, const std::string& at, double limit, bool with_x)
+{
+    const std::string target = "<= " + Format(limit, 0);
+    figures.push_back({"CPU, play" + at, play.program, "% core", 2, "", nullptr});
+    figures.push_back({"  its X server", play.program_x, "% core", 2, "", nullptr});
+    figures.push_back({"  floor: Allegro opened, sleeping", play.floor, "% core", 2, "", nullptr});
+    figures.push_back({"  the floor's X server", play.floor_x, "% core", 2, "", nullptr});
+    figures.push_back({"  play above its floor", play.above, "points", 2, with_x ? "" : target,
+                       with_x ? nullptr : At_Most(limit)});
+    figures.push_back({"  play and X server above the floor's", play.above_with_x, "points", 2, with_x ? target : "",
+                       with_x ? At_Most(limit) : nullptr});
+}
+
+void Add_Switches(std::vector<Figure>& figures, const CpuFigures& cpu, const std::string& what, double limit)
+{
+    figures.push_back({"context switches, " + what + ", all threads", cpu.switches, "/s", 0,
+                       "<= " + Format(limit, 0), At_Most(limit)});
+    figures.push_back({"  floor beside it", cpu.floor_switches, "/s", 0, "", nullptr});
+}
+
 struct ReplayFigures
 {
     std::vector<double> verify_per_mb, verify_game, list_ms;
@@ -476,7 +534,7 @@ struct ReplayFigures
 // The replays of the command line, each run a program of its own from a game folder of the
 // built data, timed by the CPU it takes (all its threads): --verify of a file of one-byte
 // frames (the most play its size can ask for), per megabyte; --verify of a whole game the
-// pilot played; --replays with a hundred kept files.
+// pilot played; --replays with a hundred kept files. A practice game's replay is checked too.
 ReplayFigures Measure_Replays(const Options& options)
 {
     ReplayFigures result;
@@ -493,6 +551,9 @@ ReplayFigures Measure_Replays(const Options& options)
         Report_Run("replays", 0, "the replays could not be made");
         return result;
     }
+    // Not a figure: a practice game's replay, which starts at its own level, plays back to its end.
+    if (run(options.game, {"--replay", "practice.sfr", "--verify"}, 0) < 0)
+        Report_Run("replays", 0, "the pilot's practice game from level 4 did not verify");
     const double longest_mb =
         static_cast<double>(std::filesystem::file_size(folder.Game() + "/longest.sfr")) / (1 << 20);
     for (int r = 1; r <= options.runs; ++r) {
@@ -559,21 +620,16 @@ int main(int argc, char** argv)
                                [plain_median](double v) { return plain_median > 0 && v < plain_median + 100; }});
         }
 
+        std::vector<double> peak_mib;
         if (options.Wants("menu")) {
             const CpuFigures menu = Measure_Cpu(options, false);
-            figures.push_back({"CPU, idle menu (its loop sound playing)", menu.program, "% core", 2, "", nullptr});
-            figures.push_back({"  floor: Allegro opened, sleeping", menu.floor, "% core", 2, "", nullptr});
-            figures.push_back({"  idle menu above its floor", menu.above, "points", 2, "<= 2",
-                               [](double v) { return v <= 2; }});
+            Add_Idle_Menu(figures, menu, " (its loop sound playing)");
+            Add_Switches(figures, menu, "idle menu", 300);
         }
-
-        std::vector<double> peak_mib;
         if (options.Wants("play")) {
             const CpuFigures play = Measure_Cpu(options, true);
-            figures.push_back({"CPU, play (music, shots and hits sounding)", play.program, "% core", 2, "", nullptr});
-            figures.push_back({"  floor: the same with a 1 ms timer", play.floor, "% core", 2, "", nullptr});
-            figures.push_back({"  play above its floor", play.above, "points", 2, "<= 4",
-                               [](double v) { return v <= 4; }});
+            Add_Play(figures, play, " (music, shots and hits sounding)", 2, true);
+            Add_Switches(figures, play, "play", 400);
             for (double kib : play.peak_kib) peak_mib.push_back(kib / 1024);
         }
 
@@ -597,27 +653,17 @@ int main(int argc, char** argv)
         if (options.Wants("scaled")) {
             for (int scale : {2, 3}) {
                 const std::string size = std::to_string(640 * scale) + "x" + std::to_string(480 * scale);
-                const std::string at = std::to_string(scale) + "x, full screen " + size;
-                const double play_limit = scale == 2 ? 6 : 10;
-                const CpuFigures menu = Measure_Cpu(options, false, 640 * scale, 480 * scale);
-                figures.push_back({"CPU, idle menu at " + at, menu.program, "% core", 2, "", nullptr});
-                figures.push_back({"  floor beside it", menu.floor, "% core", 2, "", nullptr});
-                figures.push_back({"  idle menu above its floor at " + std::to_string(scale) + "x", menu.above,
-                                   "points", 2, "<= 2", [](double v) { return v <= 2; }});
+                const std::string at = " at " + std::to_string(scale) + "x, full screen " + size;
+                Add_Idle_Menu(figures, Measure_Cpu(options, false, 640 * scale, 480 * scale), at);
+                // At 2x the game and its X server together, as a player pays for them; 3x is held
+                // to the game's own share.
                 const CpuFigures play = Measure_Cpu(options, true, 640 * scale, 480 * scale);
-                figures.push_back({"CPU, play at " + at, play.program, "% core", 2, "", nullptr});
-                figures.push_back({"  floor beside it (1 ms timer)", play.floor, "% core", 2, "", nullptr});
-                figures.push_back({"  play above its floor at " + std::to_string(scale) + "x", play.above, "points",
-                                   2, "<= " + Format(play_limit, 0),
-                                   [play_limit](double v) { return v <= play_limit; }});
+                if (scale == 2) Add_Play(figures, play, at, 3, true);
+                else Add_Play(figures, play, at, 10, false);
             }
             // Fit on the commonest small laptop screen: fewer pixels than 2x, held to its target.
-            const CpuFigures fit = Measure_Cpu(options, true, 1366, 768);
-            figures.push_back({"CPU, play at fit, full screen 1366x768 (1024x768)", fit.program, "% core", 2, "",
-                               nullptr});
-            figures.push_back({"  floor beside it (1 ms timer)", fit.floor, "% core", 2, "", nullptr});
-            figures.push_back({"  play above its floor at fit", fit.above, "points", 2, "<= 6",
-                               [](double v) { return v <= 6; }});
+            Add_Play(figures, Measure_Cpu(options, true, 1366, 768), " at fit, full screen 1366x768 (1024x768)", 6,
+                     false);
         }
 
         if (options.Wants("play"))

@@ -53,6 +53,11 @@ private:
 // CPU time of the whole process, all threads: utime + stime, in seconds.
 double Cpu_Seconds(pid_t pid);
 
+// Context switches of the whole process so far, voluntary and not, summed over the threads
+// it has now: how often it woke the machine. A thread that ends between two readings takes
+// its own away, so read it over a stretch in which the program keeps its threads.
+long Context_Switches(pid_t pid);
+
 // A "Vm..." field of /proc/PID/status (VmHWM, VmRSS) in KiB; -1 when it cannot be read.
 long Status_KiB(pid_t pid, const std::string& field);
 

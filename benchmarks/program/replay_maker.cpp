@@ -3,10 +3,12 @@
 //
 //   stratofire_replay_maker GAME_FOLDER OUT_FOLDER
 //
-// In OUT_FOLDER: "real.sfr", a whole game the pilot plays; "longest.sfr", a quarter of a
-// megabyte of moves holding as many frames as that can (one byte each, nothing held: the
-// most play a file of its size asks of --verify); and "replays/", a hundred kept replays
-// (ten names at each of the ten ranks) of the real game, for --replays.
+// In OUT_FOLDER, in the format the game writes now: "real.sfr", a whole game the pilot
+// plays; "practice.sfr", a practice game it plays from the fourth level, whose replay starts
+// there; "longest.sfr", a quarter of a megabyte of moves holding as many frames as that can
+// (one byte each, nothing held: the most play a file of its size asks of --verify); and
+// "replays/", a hundred kept replays (ten names at each of the ten ranks) of the real game,
+// for --replays.
 
 #include <cstdio>
 #include <filesystem>
@@ -40,14 +42,15 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path out = std::filesystem::absolute(argv[2]);
     std::filesystem::create_directories(out / "replays");
-    Start_Pilot_Allegro();
-    if (!Enter_Pilot_Folder(argv[1])) return 1;
+    if (!Start_Pilot_Allegro() || !Enter_Pilot_Folder(argv[1])) return 1;
     Play_Pilot_Game(1, torpedo);
     ReplayTYPE real = Recorded_Replay();
+    Play_Pilot_Game(2, torpedo, 4);
+    const ReplayTYPE practice = Recorded_Replay();
     Leave_Pilot_Folder();
     End_Pilot_Allegro();
 
-    bool written = Put(out / "real.sfr", Encode_Replay(real));
+    bool written = Put(out / "real.sfr", Encode_Replay(real)) && Put(out / "practice.sfr", Encode_Replay(practice));
     for (int rank = 1; rank <= KEPT_REPLAYS; ++rank)
         for (char name = 'a'; name < 'a' + 10; ++name) {
             real.header.name = std::string(5, name);

@@ -114,6 +114,15 @@ int XSession::Pixels_Changing(int gap_ms)
     return changed;
 }
 
+double XSession::Brightness()
+{
+    const std::vector<unsigned> pixels = Capture();
+    if (pixels.empty()) return 0;
+    double sum = 0;
+    for (unsigned pixel : pixels) sum += ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff);
+    return sum / (3.0 * static_cast<double>(pixels.size()));
+}
+
 void XSession::Move_Pointer(int x, int y)
 {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), Screen_X(x), Screen_Y(y), CurrentTime);

@@ -26,6 +26,7 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     const std::string& Name() const { return server_.Name(); }  // ":N", for DISPLAY
+    pid_t Server_Id() const { return server_.Id(); }
 
     // True when some pixel of the screen is not black.
     bool Anything_Shown();
@@ -35,6 +36,8 @@ public:
     // The number of pixels that differ between two captures taken `gap_ms` apart: the
     // menu at rest is still, play scrolls its stars.
     int Pixels_Changing(int gap_ms);
+    // The mean of the screen's red, green and blue, 0 to 255: a fade darkens it.
+    double Brightness();
 
     // The pointer and the left button, as a hand moves them.
     void Move_Pointer(int x, int y);

@@ -8,9 +8,9 @@ enum class BadDataEnd { exit_failure, abort };
 
 [[noreturn]] void End_Over_Bad_Data(BadDataEnd how);
 
-// Test seam for the fuzz targets, which must keep running after a bad file: the handler
-// replaces the end and leaves by throwing. If it returns, the program ends as usual.
-// Null restores the usual end.
+// Another end, for a program that must keep running after a bad file (the fuzz targets):
+// the handler replaces the end and leaves by throwing. If it returns, the program ends as
+// usual. Null restores the usual end.
 using BadDataHandler = void (*)(BadDataEnd how);
 void Set_Bad_Data_Handler(BadDataHandler handler);
 

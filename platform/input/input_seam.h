@@ -1,7 +1,7 @@
 #ifndef STRATOFIRE_PLATFORM_INPUT_INPUT_SEAM_H
 #define STRATOFIRE_PLATFORM_INPUT_INPUT_SEAM_H
 
-// Every read of the keyboard and mouse goes through these calls, so that a test can
+// Every read of the keyboard and mouse goes through these calls, so that a script can
 // play the part of the player. Without a script they are Allegro's own calls; the held
 // key state and the pointer are Allegro's globals `key`, `mouse_x`, `mouse_y`, `mouse_b`,
 // which a script writes directly. So is the joystick's state, `joy` and `num_joysticks`
@@ -18,7 +18,8 @@ int  Input_Readkey();                // readkey
 void Input_Clear_Keybuf();           // clear_keybuf
 
 
-// Test seam. While a script is set, every poll calls it (it may change `key`, the mouse
+// Input a script plays instead of the player: the pilot flies with it, and the tests play
+// with it. While a script is set, every poll calls it (it may change `key`, the mouse
 // globals and queue typed keys), and typed keys come from the script's queue instead of
 // Allegro's keyboard buffer. The argument counts the polls since the script was set.
 using InputScript = std::function<void(long poll_count)>;

@@ -26,8 +26,6 @@ void Close_Button_Start(void (*shutdown)())
 void End_If_Closed()
 {
     if (!closed || open_entries > 0) return;
-    // The library draws the pointer into a surface from its own thread; shutdown frees them.
-    show_mouse(nullptr);
     if (program_shutdown) program_shutdown();
     std::exit(0);
 }

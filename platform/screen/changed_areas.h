@@ -21,4 +21,8 @@ constexpr int TILE_WIDTH = 8;
 // `now` and `before`: 8-bit memory bitmaps of the same size.
 std::vector<PictureAreaTYPE> Changed_Areas(BITMAP* now, BITMAP* before);
 
+// The one rectangle round every differing pixel, empty (w 0) when none differs: where a
+// copy costs more by its rectangles than by its pixels.
+PictureAreaTYPE Changed_Bounds(BITMAP* now, BITMAP* before);
+
 #endif

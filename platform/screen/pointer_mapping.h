@@ -1,9 +1,9 @@
 #ifndef STRATOFIRE_PLATFORM_SCREEN_POINTER_MAPPING_H
 #define STRATOFIRE_PLATFORM_SCREEN_POINTER_MAPPING_H
 
-// The game reads the pointer from the library's mouse_x and mouse_y and lets the library
-// draw it (show_mouse) into its 640x480 surfaces, so with a scaled picture the library's
-// own position must be in picture pixels. Allegro's X11 mouse driver hands every motion to
+// The game reads the pointer from the library's mouse_x and mouse_y and draws it over its
+// 640x480 pictures there (display.h), so with a scaled picture the library's own position
+// must be in picture pixels. Allegro's X11 mouse driver hands every motion to
 // one hook as the step from its last position to where the X pointer is; this puts itself
 // in that hook and turns the X pointer's place on the screen into the picture pixel under
 // it (clamped to the picture), so clicks land on the scaled buttons they are over.

@@ -3,14 +3,11 @@
 #include <allegro.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 #include <vector>
 
 #include "gameplay/data_check.h"
@@ -20,8 +17,8 @@
 #include "gameplay/play_overlay.h"
 #include "gameplay/program.h"
 #include "gameplay/tick.h"
-#include "music/music_stream.h"
 #include "platform/input/input_seam.h"
+#include "platform/process/clock.h"
 #include "platform/process/close_button.h"
 #include "platform/process/progress_line.h"
 #include "platform/process/shown_text.h"
@@ -34,11 +31,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-const std::chrono::milliseconds FRAME_TIME(16);
-const std::chrono::milliseconds FAST_FRAME_TIME(4);  // Right held: four times as fast
-const std::chrono::milliseconds KEY_WAIT(10);
+const long long FAST_FRAME_MS = 4;  // Right held: four times as fast
 
 // A replay says it is one, and how it is worked, over its first pictures and while paused.
 const char* const REPLAY_MARK = "REPLAY";
@@ -46,14 +39,11 @@ const char* const REPLAY_KEYS = "Space pause  Right 4x  Esc ends";
 const int MARK_X = 8, MARK_Y = 8, KEYS_Y = 20;
 const int MARKED_PICTURES = 5000 / 16;  // the first five seconds at the game's pace
 
-void Sleep_For(Clock::duration time)
-{
-    std::this_thread::sleep_for(time);
-}
-
 // The viewer's side of watching: frames at the game's pace (faster while Right is held),
-// Space to pause and go on, Esc to end. Keys are taken from the keyboard buffer, so that a
-// short press between two frames is not missed.
+// Space to pause and go on, Esc to end. The game's clock is stepped and the viewer is its
+// driver: at each wait of a frame it sleeps on the machine's clock, then moves the game's
+// to the wait's end. Keys are taken from the keyboard buffer, so that a short press between
+// two frames is not missed.
 class ReplayViewerTYPE
 {
 public:
@@ -66,7 +56,7 @@ public:
         textout_ex(picture, font, REPLAY_KEYS, MARK_X, KEYS_Y, 15, 0);
     }
 
-    void Frame_Wait(std::uint32_t ticks_left)
+    void Frame_Wait(long long deadline)
     {
         Read_Keys();
         if (myPaused && !myStopped) {
@@ -74,18 +64,18 @@ public:
             Show_Text(REPLAY_KEYS, MARK_X, KEYS_Y, 15, 0);
             Show_Text_Centre("Paused: Space goes on, Esc ends the replay", 320, 240, 15, 0);
             while (myPaused && !myStopped) {
-                Sleep_For(KEY_WAIT);
+                Sleep_Until_Machine_Ms((Machine_Clock_Ms() / FRAME_TICKS + 1) * FRAME_TICKS);
                 Read_Keys();
             }
-            myFrameEnd = Clock::now();
+            myFrameEnd = Machine_Clock_Ms();
         }
         if (!myStopped) {
-            const Clock::time_point deadline = myFrameEnd + (Input_Key(KEY_RIGHT) ? FAST_FRAME_TIME : FRAME_TIME);
-            std::this_thread::sleep_until(deadline);
-            myFrameEnd = std::max(deadline, Clock::now());  // a late frame is not made up
+            const long long frame_end = myFrameEnd + (Input_Key(KEY_RIGHT) ? FAST_FRAME_MS : FRAME_TICKS);
+            Sleep_Until_Machine_Ms(frame_end);
+            myFrameEnd = std::max(frame_end, Machine_Clock_Ms());  // a late frame is not made up
         }
-        // The replay's own ticks drive the rules; the counter only paces the frame.
-        timer.fetch_add(static_cast<int>(ticks_left));
+        // The replay's own ticks drive the rules; the game's clock only paces the frame.
+        Set_Stepped_Clock(std::max(deadline, Clock_Ms()));
     }
 
     bool Stopped() const { return myStopped; }
@@ -102,7 +92,7 @@ private:
         }
     }
 
-    Clock::time_point myFrameEnd = Clock::now();
+    long long myFrameEnd = Machine_Clock_Ms();
     int myMarkedPictures = 0;
     bool myPaused = false;
     bool myStopped = false;
@@ -128,22 +118,9 @@ void Show_Replay_End(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome)
 
 int Verify(const ReplayTYPE& replay)
 {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        std::fprintf(stderr, "stratofire: cannot start the Allegro library: %s\n", allegro_error);
-        return 1;
-    }
-    set_color_depth(8);
-    // Nobody sees the screen: a pixel of it takes every copy, clipped to nothing, which was
-    // a quarter of a frame's cost. The game's own drawing stays, since it moves the game on.
-    screen = create_bitmap(1, 1);
-    buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    if (!screen || !buffer) {
-        std::fprintf(stderr, "stratofire: not enough memory for the game's drawing surfaces\n");
-        return 1;
-    }
-    // No tick, no music: each frame's wait moves the counter straight to the frame's end.
-    Set_Timer_Starter([] {});
-    Set_Frame_Idle([](std::uint32_t ticks_left) { timer.fetch_add(static_cast<int>(ticks_left)); });
+    // Headless, unseen: each frame's wait moves the stepped clock straight to the frame's
+    // end, and no picture is kept or copied.
+    if (!Program_Start_Headless(ScreenSeenEnum::unseen)) return 1;
     // A long replay takes a while even so: a person at a terminal sees it move on.
     ProgressLineTYPE progress(stderr);
     std::uint32_t frames = 0;
@@ -155,10 +132,6 @@ int Verify(const ReplayTYPE& replay)
     });
     progress.Wipe();
     std::printf("%s\n", Replay_Verdict(replay, outcome).c_str());
-    Set_Frame_Idle(nullptr);
-    Set_Timer_Starter(nullptr);
-    destroy_bitmap(screen);
-    screen = nullptr;
     Game_Shutdown();
     return Replay_Matches(replay, outcome) ? 0 : 1;
 }
@@ -172,14 +145,12 @@ int Watch(const ReplayTYPE& replay, const DisplayRequestTYPE& display)
     if (const int status = Program_Prepare(display)) return status;
     if (const int status = Program_Start()) return status;
     ReplayViewerTYPE viewer;
-    // The music plays; the tick does not run, the viewer paces the frames.
-    Set_Timer_Starter([] { stream_start(); });
-    Set_Frame_Idle([&viewer](std::uint32_t ticks_left) { viewer.Frame_Wait(ticks_left); });
+    // The music plays; the viewer paces the frames.
+    Use_Stepped_Clock(Machine_Clock_Ms(), [&viewer](long long deadline) { viewer.Frame_Wait(deadline); });
     Set_Play_Overlay([&viewer](BITMAP* picture) { viewer.Mark(picture); });
     const ReplayOutcomeTYPE outcome = Play_Back_Replay(replay, [&viewer] { return !viewer.Stopped(); });
     Set_Play_Overlay(nullptr);
-    Set_Frame_Idle(nullptr);
-    Set_Timer_Starter(nullptr);
+    Use_Machine_Clock();
     int status = 0;
     if (outcome.stopped) {
         std::printf("replay: stopped at frame %u of %u\n", outcome.frames, replay.footer.frames);
@@ -303,9 +274,11 @@ int List_Kept_Replays_Command()
     }
     ReplayTYPE last;
     std::string problem;
-    if (Read_Replay_Summary(folder + "/" + LAST_REPLAY, last, problem))
-        std::printf("The last game played: %s/%s (score %d, level %d, %s)\n", shown_folder.c_str(), LAST_REPLAY,
-                    last.footer.score,
-                    last.footer.level, Date_Text(last.header.date).c_str());
+    if (Read_Replay_Summary(folder + "/" + LAST_REPLAY, last, problem)) {
+        const std::string practice =
+            last.header.start.practice ? "practice from level " + std::to_string(last.header.start.level) + ", " : "";
+        std::printf("The last game played: %s/%s (%sscore %d, level %d, %s)\n", shown_folder.c_str(), LAST_REPLAY,
+                    practice.c_str(), last.footer.score, last.footer.level, Date_Text(last.header.date).c_str());
+    }
     return 0;
 }

@@ -511,7 +511,7 @@ TEST_F(Play, AGameOfRealKeysIsRecordedAndItsReplayVerifies)
     for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
     const std::pair<std::string, std::string> refused[] = {
         {recorded.substr(0, recorded.size() / 2), "is damaged: its checksum does not match: it is cut short or changed"},
-        {other_version, "is a replay of format version 9; this game plays version 1"},
+        {other_version, "is a replay of format version 9; this game plays versions 1 and 2"},
         {noise, "is not a Stratofire replay"},
     };
     for (const auto& [bytes, message] : refused) {

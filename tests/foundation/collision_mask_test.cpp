@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -7,14 +9,21 @@
 #include <gtest/gtest.h>
 
 #include "core/collision_mask.h"
-#include "tests/support/headless_allegro.h"
 
 namespace {
 
 class CollisionMaskTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { Start_Headless_Allegro(); }
+    // The foundation's tests link the foundation alone, below the game's display: the
+    // library is started bare, for its memory bitmaps.
+    static void SetUpTestSuite()
+    {
+        if (!system_driver) {
+            ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, std::atexit), 0);
+        }
+        set_color_depth(8);
+    }
 
     void TearDown() override
     {

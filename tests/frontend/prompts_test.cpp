@@ -20,11 +20,10 @@ protected:
         ScriptedPlayer::Release_All();
         draw_buffer = create_bitmap(640, 480);
         clear_to_color(draw_buffer, 7);
-        clear(screen);
+        Clear_Picture();
     }
     void TearDown() override
     {
-        show_mouse(nullptr);
         destroy_bitmap(draw_buffer);
     }
 

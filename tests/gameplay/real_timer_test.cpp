@@ -1,5 +1,6 @@
-// Start-up, the real 1 ms tick, a real game and shutdown, on a private X display. Each
-// test runs in a fresh child process (the other tests start the library headless).
+// Start-up, the real 1 ms tick on the machine's clock, a real game and shutdown, on a
+// private X display. Each test runs in a fresh child process (the other tests start the
+// library headless).
 
 #include <allegro.h>
 
@@ -26,6 +27,7 @@
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/input/input_seam.h"
+#include "platform/process/clock.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -85,11 +87,11 @@ int Tick_And_Pace(const PrivateXvfb& display)
     double elapsed_ms = Now_Ms() - start_ms;
     CHILD_CHECK(elapsed_ms >= 20 * 16 - 2);
 
-    // A later game installs the tick again: still one callback, still 1 ms.
+    // A later game installs the tick again: the count goes on, still 1 ms a tick.
     Install_Tick();
     int ticks_before = timer.load();
     double before_ms = Now_Ms();
-    rest(300);
+    Sleep_Until_Machine_Ms(Machine_Clock_Ms() + 300);
     int ticks = timer.load() - ticks_before;
     double ms = Now_Ms() - before_ms;
     CHILD_CHECK(ticks <= ms * 1.2 + 5);

@@ -102,7 +102,8 @@ TEST_F(ReplayGame, PilotWinsAgainstScoutsAndFighters)
     EXPECT_EQ(replay.score, 400);
     EXPECT_EQ(replay.lives, 1);
     EXPECT_EQ(replay.level, 5);
-    EXPECT_EQ(replay.tick, 1712 + 2435 * 16);
+    // The victory banner's first second, then the pilot's key ends it.
+    EXPECT_EQ(replay.tick, 1712 + 2435 * 16 + VICTORY_UNSKIPPED_FRAMES * 16);
     EXPECT_EQ(replay.level_frames, (std::vector<int>{365, 888, 1324, 1709, 2289}));
     EXPECT_EQ(replay.life_frames, (std::vector<int>{2375, 2411}));
     EXPECT_FALSE(GAME_STARTED);

@@ -520,13 +520,15 @@ TEST_F(ScriptedGame, ClearingTheSixthLevelEndsTheGameAtOnce)
     EXPECT_FALSE(GAME_STARTED);
     EXPECT_EQ(level_index, 5);
     // Five levels of 150 banner frames and one loading frame; the next frame ends the game
-    // before anything is drawn or waited for.
+    // before anything is drawn, and no level banner follows: the victory banner stands its
+    // three seconds (no key is pressed) over the last frame.
     EXPECT_EQ(frames, 5 * 151 + 1);
-    EXPECT_EQ(timer.load(), PLAY_START_TICK + 5 * 151 * 16);
-    ASSERT_EQ(banner.size(), 5u * 151u);
+    EXPECT_EQ(timer.load(), PLAY_START_TICK + 5 * 151 * 16 + VICTORY_FRAMES * 16);
+    ASSERT_EQ(banner.size(), 5u * 151u + VICTORY_FRAMES);
     for (int level = 0; level < 5; ++level)
         for (int f = 0; f < 151; ++f)
             ASSERT_EQ(banner[level * 151 + f], f < 150 ? level + 2 : 0) << "level " << level << " frame " << f;
+    for (std::size_t f = 5 * 151; f < banner.size(); ++f) ASSERT_EQ(banner[f], 0) << "frame " << f;
 }
 
 TEST_F(ScriptedGame, RunGamePlaysUntilEscAndLeavesAResumableGame)

@@ -1,12 +1,15 @@
 // The copies of the picture to the screen, at scale 1 and scaled (by a whole number and
-// to fit), on a memory bitmap standing in for the screen.
+// to fit), on a memory bitmap standing in for the screen: the screen always ends up
+// showing the picture, though only what changed is copied.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/process/clock.h"
 #include "platform/screen/display.h"
 #include "tests/support/headless_allegro.h"
 
@@ -23,7 +26,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os)
     *os << c.picture_width << "x" << c.picture_height << " on " << c.screen_width << "x" << c.screen_height;
 }
 
-class ScaledDisplay : public ::testing::TestWithParam<ScreenCase>
+class ShownPicture : public ::testing::TestWithParam<ScreenCase>
 {
 protected:
     void SetUp() override
@@ -46,7 +49,17 @@ protected:
         Display_Stop();
         destroy_bitmap(screen);
         screen = plain_screen;
+        Start_Headless_Allegro();
         destroy_bitmap(picture);
+    }
+
+    // The first pixel where `a` differs from `b`, or "" when none does.
+    static std::string First_Difference(BITMAP* a, BITMAP* b)
+    {
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x)
+                if (getpixel(a, x, y) != getpixel(b, x, y)) return std::to_string(x) + "," + std::to_string(y);
+        return "";
     }
 
     // The screen pixel where picture pixel (x, y) starts: [x * W / 640, (x + 1) * W / 640) is its block.
@@ -77,9 +90,9 @@ protected:
     int left = 0, top = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(WholeAndFit, ScaledDisplay,
-                         ::testing::Values(ScreenCase{1400, 1000, 1280, 960}, ScreenCase{1366, 768, 1024, 768},
-                                           ScreenCase{1279, 960, 1279, 959}),
+INSTANTIATE_TEST_SUITE_P(PlainWholeAndFit, ShownPicture,
+                         ::testing::Values(ScreenCase{640, 480, 640, 480}, ScreenCase{1400, 1000, 1280, 960},
+                                           ScreenCase{1366, 768, 1024, 768}, ScreenCase{1279, 960, 1279, 959}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::to_string(info.param.picture_width) + "x" +
                                     std::to_string(info.param.picture_height) + "_on_" +
@@ -87,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(WholeAndFit, ScaledDisplay,
                                     std::to_string(info.param.screen_height);
                          });
 
-TEST_P(ScaledDisplay, ShowsThePictureInExactBlocksCentredOnBlack)
+TEST_P(ShownPicture, ShowsThePictureInExactBlocksCentredOnBlack)
 {
     Show_Picture(picture);
     EXPECT_EQ(Screen_Fault(), "");
 }
 
-TEST_P(ScaledDisplay, CopiesOnlyWhatChangedSinceTheLastFrame)
+TEST_P(ShownPicture, CopiesOnlyWhatChangedSinceTheLastFrame)
 {
     Show_Picture(picture);
     // A mark on the screen over a part of the picture that stays: no copy may cover it.
@@ -106,16 +119,39 @@ TEST_P(ScaledDisplay, CopiesOnlyWhatChangedSinceTheLastFrame)
     EXPECT_EQ(Screen_Fault(), "");
 }
 
-TEST_P(ScaledDisplay, AreasClearsAndTextGoToTheScaledScreenToo)
+TEST_P(ShownPicture, TheScreenHoldsThePictureAfterEveryKindOfChange)
+{
+    struct Edit {
+        const char* what;
+        std::function<void(BITMAP*)> draw;
+    };
+    const std::vector<Edit> edits = {
+        {"nothing", [](BITMAP*) {}},
+        {"top-left pixel", [](BITMAP* b) { putpixel(b, 0, 0, 255); }},
+        {"bottom-right pixel", [](BITMAP* b) { putpixel(b, 639, 479, 255); }},
+        {"top-right and bottom-left pixels", [](BITMAP* b) {
+             putpixel(b, 639, 0, 1);
+             putpixel(b, 0, 479, 2);
+         }},
+        {"a pointer-sized block", [](BITMAP* b) { rectfill(b, 300, 200, 310, 215, 3); }},
+        {"two rows far apart, different columns", [](BITMAP* b) {
+             hline(b, 10, 40, 20, 4);
+             hline(b, 500, 400, 630, 5);
+         }},
+        {"the whole picture", [](BITMAP* b) { clear_to_color(b, 6); }},
+    };
+    Show_Picture(picture);
+    ASSERT_EQ(Screen_Fault(), "");
+    for (const Edit& edit : edits) {
+        edit.draw(picture);
+        Show_Picture(picture);
+        EXPECT_EQ(Screen_Fault(), "") << edit.what;
+    }
+}
+
+TEST_P(ShownPicture, ClearsAndTextGoToTheScreenAndTheKeptPictureAlike)
 {
     Show_Picture(picture);
-    BITMAP* other = create_bitmap_ex(8, 640, 480);
-    clear_to_color(other, 9);
-    Show_Picture_Area(other, 100, 50, 30, 20);
-    blit(other, picture, 100, 50, 100, 50, 30, 20);
-    EXPECT_EQ(Screen_Fault(), "");
-    destroy_bitmap(other);
-
     Clear_Picture();
     clear(picture);
     EXPECT_EQ(Screen_Fault(), "");
@@ -127,27 +163,80 @@ TEST_P(ScaledDisplay, AreasClearsAndTextGoToTheScaledScreenToo)
     rectfill(picture, 0, 0, 10, 10, 3);
     Show_Picture(picture);
     EXPECT_EQ(Screen_Fault(), "");
+    // A text reaching past the picture's edge is cut there, as on the picture.
+    Show_Text_Centre("a text far wider than the picture's left half", 4, 476, 15, 0);
+    textout_centre_ex(picture, font, "a text far wider than the picture's left half", 4, 476, 15, 0);
+    EXPECT_EQ(Screen_Fault(), "");
 }
 
-TEST(PlainDisplay, AtScale1EveryCopyIsThePlainOne)
+// The menus' pointer goes over the picture on the screen, never into the picture; shown
+// without it, the picture is back as it is, also where the pointer hung over its edge.
+TEST_P(ShownPicture, ThePointerIsShownOverThePictureAndGoesWithIt)
+{
+    BITMAP* const library_sprite = mouse_sprite;
+    const int library_x = mouse_x, library_y = mouse_y, focus_x = mouse_x_focus, focus_y = mouse_y_focus;
+    BITMAP* sprite = create_bitmap_ex(8, 6, 5);
+    clear_to_color(sprite, 0);
+    rectfill(sprite, 1, 1, 4, 3, 250);  // transparent round its edge
+    mouse_sprite = sprite;
+    mouse_x_focus = 1;
+    mouse_y_focus = 1;
+    BITMAP* const kept = create_bitmap_ex(8, 640, 480);
+    blit(picture, kept, 0, 0, 0, 0, 640, 480);
+
+    struct Place { int x, y; } places[] = {{100, 200}, {101, 200}, {638, 478}, {0, 0}};
+    for (const Place& at : places) {
+        mouse_x = at.x;
+        mouse_y = at.y;
+        Show_Picture_And_Pointer(picture);
+        EXPECT_EQ(First_Difference(picture, kept), "") << "the picture itself is left alone";
+        draw_sprite(picture, sprite, at.x - 1, at.y - 1);
+        EXPECT_EQ(Screen_Fault(), "") << at.x << "," << at.y;
+        blit(kept, picture, 0, 0, 0, 0, 640, 480);
+    }
+    Show_Picture(picture);
+    EXPECT_EQ(Screen_Fault(), "");
+
+    mouse_sprite = library_sprite;
+    mouse_x = library_x;
+    mouse_y = library_y;
+    mouse_x_focus = focus_x;
+    mouse_y_focus = focus_y;
+    destroy_bitmap(kept);
+    destroy_bitmap(sprite);
+}
+
+} // namespace
+
+namespace {
+
+// The fades take the time the library's take with its timer running (128 / speed retraces
+// of a 70 Hz screen), a step a frame, and end on their palette; a clock that stands still
+// ends them all the same.
+TEST(Fades, TakeTheLibrarysTimeAndEndOnTheirPalette)
 {
     Start_Headless_Allegro();
-    ASSERT_TRUE(Display_Start_On_Screen(640, 480, 640, 480));
-    BITMAP* picture = create_bitmap_ex(8, 640, 480);
-    clear_to_color(picture, 4);
-    clear_to_color(screen, 8);
-    Show_Picture_Area(picture, 10, 20, 5, 6);
-    EXPECT_EQ(getpixel(screen, 10, 20), 4);
-    EXPECT_EQ(getpixel(screen, 14, 25), 4);
-    EXPECT_EQ(getpixel(screen, 15, 25), 8);
-    Show_Picture(picture);
-    EXPECT_EQ(getpixel(screen, 639, 479), 4);
-    Clear_Picture();
-    EXPECT_EQ(getpixel(screen, 639, 479), 0);
-    Show_Text_Centre("X", 320, 240, 15, 0);
-    EXPECT_EQ(getpixel(screen, 316, 240) | getpixel(screen, 317, 240) | getpixel(screen, 318, 240), 15);
-    destroy_bitmap(picture);
-    Display_Stop();
+    PALETTE lit, now;
+    for (int i = 0; i < PAL_SIZE; ++i) lit[i].r = lit[i].g = lit[i].b = static_cast<unsigned char>(i / 4);
+    struct Case { int speed; long long library_ms; } cases[] = {{1, 1829}, {5, 366}, {32, 57}};
+    for (const Case& c : cases) {
+        set_palette(lit);
+        long long start = Clock_Ms();
+        Fade_Out(c.speed);
+        EXPECT_NEAR(Clock_Ms() - start, c.library_ms, 16) << "speed " << c.speed;
+        get_palette(now);
+        EXPECT_EQ(now[255].r, 0);
+        start = Clock_Ms();
+        Fade_In(lit, c.speed);
+        EXPECT_NEAR(Clock_Ms() - start, c.library_ms, 16) << "speed " << c.speed;
+        get_palette(now);
+        EXPECT_EQ(now[255].r, lit[255].r);
+    }
+    Use_Stepped_Clock(0, [](long long) {});
+    Fade_Out(5);
+    Use_Stepped_Clock();
+    get_palette(now);
+    EXPECT_EQ(now[255].r, 0);
 }
 
 } // namespace

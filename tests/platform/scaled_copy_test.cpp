@@ -84,6 +84,39 @@ TEST_F(Bitmaps, ScatteredChangesAreAllCarried)
     EXPECT_TRUE(Areas_Carry_Every_Change());
 }
 
+// The one rectangle round every change, exact to the pixel, also on a picture whose width
+// is not a whole number of tiles.
+TEST(ChangedBounds, HoldEveryDifferingPixelAndNothingBeyond)
+{
+    Start_Headless_Allegro();
+    struct Case {
+        int width, height;
+        std::vector<std::pair<int, int>> changed;
+        PictureAreaTYPE bounds;
+    } cases[] = {
+        {640, 480, {}, {0, 0, 0, 0}},
+        {640, 480, {{0, 0}}, {0, 0, 1, 1}},
+        {640, 480, {{639, 479}}, {639, 479, 1, 1}},
+        {640, 480, {{639, 0}, {0, 479}}, {0, 0, 640, 480}},
+        {640, 480, {{17, 5}, {300, 9}, {20, 200}}, {17, 5, 284, 196}},
+        {13, 4, {{12, 1}}, {12, 1, 1, 1}},
+        {13, 4, {{9, 0}, {3, 3}}, {3, 0, 7, 4}},
+    };
+    for (const Case& c : cases) {
+        BITMAP* before = create_bitmap_ex(8, c.width, c.height);
+        BITMAP* now = create_bitmap_ex(8, c.width, c.height);
+        clear_to_color(before, 5);
+        clear_to_color(now, 5);
+        for (const auto& [x, y] : c.changed) putpixel(now, x, y, 6);
+        const PictureAreaTYPE bounds = Changed_Bounds(now, before);
+        EXPECT_EQ(std::vector<int>({bounds.x, bounds.y, bounds.w, bounds.h}),
+                  std::vector<int>({c.bounds.x, c.bounds.y, c.bounds.w, c.bounds.h}))
+            << c.width << "x" << c.height << ", " << c.changed.size() << " changed";
+        destroy_bitmap(now);
+        destroy_bitmap(before);
+    }
+}
+
 // Every scale, whole or fit: picture pixel x covers the screen columns
 // [x * W / 640, (x + 1) * W / 640), rows likewise; outside the area nothing is touched.
 TEST_F(Bitmaps, ScalingMakesEveryPixelItsBlockAndTouchesNothingElse)

@@ -247,3 +247,43 @@ TEST_F(RecordedGame, AGameTheProgramEndsInIsRecordedUnfinishedAndPlaysBackToWher
     EXPECT_TRUE(Replay_Matches(replay, outcome)) << Replay_Verdict(replay, outcome);
     EXPECT_TRUE(GAME_STARTED);
 }
+
+// Two games whose start the replay must hold, or a fresh run plays another game: one after a
+// won game, which starts with the health that game ended with (a new game does not give it
+// back), and a practice game from the fourth level.
+TEST_F(RecordedGame, AGameAfterAWonOneAndAPracticeGamePlayBackFromTheirOwnStart)
+{
+    // Won over empty levels, with 37 health left.
+    folder_->Write_Levels({"0", "0", "0", "0", "0", "0"});
+    Load_Level_List();
+    Set_Input_Script([](long) {
+        if (GAME_STARTED && plane_object.GetHealth() == DEFAULT_HEALTH) plane_object.SetHealth(37);
+    });
+    GameLoopTYPE won;
+    Game_Loop_Enter(won);
+    while (Game_Frame(won) == FrameOutcome::play_on) {
+    }
+    Game_Loop_Leave(won);
+    Clear_Input_Script();
+    ASSERT_EQ(Recorded_Replay().footer.end, ReplayEndEnum::won);
+    folder_->Write_Levels(LEVELS);
+    Load_Level_List();
+
+    for (int practice : {0, 4}) {
+        SCOPED_TRACE(practice ? "practice from level 4" : "after a won game");
+        if (practice) Ask_Practice(practice);
+        sounds_.clear();
+        const PlayedGame recorded = Play_And_Record();
+        const ReplayTYPE replay = Through_The_File(Recorded_Replay());
+        EXPECT_EQ(replay.header.start.level, practice ? 4 : 1);
+        EXPECT_EQ(replay.header.start.health, practice ? DEFAULT_HEALTH : 37);
+        EXPECT_EQ(replay.header.start.practice, practice != 0);
+        EXPECT_GE(replay.footer.level, practice ? 4 : 1);
+
+        ReplayOutcomeTYPE outcome;
+        const PlayedGame played = Play_Back(replay, outcome, &recorded);
+        EXPECT_TRUE(Replay_Matches(replay, outcome)) << Replay_Verdict(replay, outcome);
+        EXPECT_EQ(played.screens, recorded.screens);
+        EXPECT_EQ(From_Go(played.sounds), From_Go(recorded.sounds));
+    }
+}

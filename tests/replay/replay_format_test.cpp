@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/process/random_state.h"
+#include "replay/fnv_hash.h"
 #include "replay/replay_file.h"
 #include "replay/replay_format.h"
 #include "replay/replay_moves.h"
@@ -63,11 +64,26 @@ ReplayTYPE Small_Replay()
     replay.header.data_digest = 0x0123456789abcdefULL;
     std::srand(1);
     replay.header.random_state = Take_Random_State();
+    replay.header.start = {4, DEFAULT_HEALTH, true};  // practice from level 4
     replay.header.date = 1700000000;
     replay.header.name = "bob";
     replay.moves = Write_Moves({{true, 0, {}}, {false, 1, {1712, 1712}}, {false, 1, {1728}}, {false, 0x0801, {}}});
     replay.footer = {730, 4, 0, 3, ReplayEndEnum::lost};
     return replay;
+}
+
+// The file the game wrote before a replay told how its game began: version 1, without the
+// start, sealed again.
+std::string Version_1_File(ReplayTYPE replay)
+{
+    replay.header.start = ReplayStartTYPE();
+    std::string bytes = Encode_Replay(replay);
+    const std::size_t start_at = 8 + 2 + 1 + replay.header.game_version.size() + 8 + RANDOM_STATE_SIZE;
+    bytes.erase(start_at, 1 + 4 + 1);
+    bytes[8] = 1;
+    const std::uint64_t checksum = Fnv_Hash(bytes.data(), bytes.size() - 8);
+    for (int i = 0; i < 8; ++i) bytes[bytes.size() - 8 + i] = static_cast<char>((checksum >> (8 * i)) & 0xFF);
+    return bytes;
 }
 
 ReplayDecodeTYPE Decode(const std::string& bytes)
@@ -147,6 +163,9 @@ TEST(ReplayFile, HeaderMovesAndFooterComeBackWhole)
     EXPECT_EQ(read.header.game_version, "1.0.0");
     EXPECT_EQ(read.header.data_digest, replay.header.data_digest);
     EXPECT_EQ(read.header.random_state, replay.header.random_state);
+    EXPECT_EQ(read.header.start.level, 4);
+    EXPECT_EQ(read.header.start.health, DEFAULT_HEALTH);
+    EXPECT_TRUE(read.header.start.practice);
     EXPECT_EQ(read.header.date, 1700000000);
     EXPECT_EQ(read.header.name, "bob");
     EXPECT_EQ(read.moves, replay.moves);
@@ -155,7 +174,7 @@ TEST(ReplayFile, HeaderMovesAndFooterComeBackWhole)
     EXPECT_EQ(read.footer.lives, 0);
     EXPECT_EQ(read.footer.frames, 3u);
     EXPECT_EQ(read.footer.end, ReplayEndEnum::lost);
-    EXPECT_EQ(bytes.substr(0, 10), std::string("SFREPLAY\x01\x00", 10));
+    EXPECT_EQ(bytes.substr(0, 10), std::string("SFREPLAY\x02\x00", 10));
 
     // Through the disk, as the game writes and reads it.
     const std::string path = Scratch_Path("whole.sfr");
@@ -183,7 +202,9 @@ TEST(ReplayFile, EveryFileThatIsNotAWholeReplayIsRefusedWithWhatIsWrong)
     std::srand(7);
     for (int i = 0; i < 4096; ++i) random_bytes += static_cast<char>(std::rand() & 0xFF);
     std::string other_version = good;
-    other_version[8] = 2;
+    other_version[8] = 3;
+    std::string version_0 = good;
+    version_0[8] = 0;
     std::string cut = good.substr(0, good.size() - 20);
 
     ReplayTYPE longer = Small_Replay();
@@ -199,6 +220,24 @@ TEST(ReplayFile, EveryFileThatIsNotAWholeReplayIsRefusedWithWhatIsWrong)
     beyond_bytes.footer.frames = 4000000000u;  // a frame takes a byte at least
     ReplayTYPE unknown_end = Small_Replay();
     unknown_end.footer.end = static_cast<ReplayEndEnum>(9);
+    // Starts no game makes: a level beyond the game's, a game for the high scores from a
+    // later level or with more than full health, practice with less.
+    std::vector<std::string> bad_starts;
+    for (const ReplayStartTYPE start : {ReplayStartTYPE{7, DEFAULT_HEALTH, true}, ReplayStartTYPE{0, DEFAULT_HEALTH, true},
+                                        ReplayStartTYPE{2, DEFAULT_HEALTH, false}, ReplayStartTYPE{1, 101, false},
+                                        ReplayStartTYPE{1, MIN_START_HEALTH - 1, false}, ReplayStartTYPE{3, 50, true}}) {
+        ReplayTYPE bad_start = Small_Replay();
+        bad_start.header.start = start;
+        bad_starts.push_back(Encode_Replay(bad_start));
+    }
+    // A practice mark other than 0 or 1.
+    std::string marked = good;
+    const std::size_t practice_at = 8 + 2 + 1 + 5 + 8 + RANDOM_STATE_SIZE + 1 + 4;
+    ASSERT_EQ(marked[practice_at], 1);
+    marked[practice_at] = 2;
+    const std::uint64_t checksum = Fnv_Hash(marked.data(), marked.size() - 8);
+    for (int i = 0; i < 8; ++i) marked[marked.size() - 8 + i] = static_cast<char>((checksum >> (8 * i)) & 0xFF);
+    bad_starts.push_back(marked);
 
     struct RefusedCase
     {
@@ -212,6 +251,7 @@ TEST(ReplayFile, EveryFileThatIsNotAWholeReplayIsRefusedWithWhatIsWrong)
         {"random bytes", random_bytes, ReplayRefusalEnum::not_a_replay, ""},
         {"a scores file", "anonymous 0\r\n", ReplayRefusalEnum::not_a_replay, ""},
         {"another format version", other_version, ReplayRefusalEnum::other_version, ""},
+        {"format version 0", version_0, ReplayRefusalEnum::other_version, ""},
         {"cut short", cut, ReplayRefusalEnum::damaged, "its checksum does not match: it is cut short or changed"},
         {"more frames told than held", Encode_Replay(longer), ReplayRefusalEnum::damaged,
          "its footer counts other frames than its moves hold"},
@@ -232,7 +272,42 @@ TEST(ReplayFile, EveryFileThatIsNotAWholeReplayIsRefusedWithWhatIsWrong)
         EXPECT_EQ(decoded.refusal, c.refusal);
         EXPECT_EQ(decoded.problem, c.problem);
     }
-    EXPECT_EQ(Decode(other_version).version, 2);
+    for (std::size_t i = 0; i < bad_starts.size(); ++i) {
+        const ReplayDecodeTYPE decoded = Decode(bad_starts[i]);
+        EXPECT_EQ(decoded.refusal, ReplayRefusalEnum::damaged) << "start " << i;
+        EXPECT_EQ(decoded.problem, "its start is not one a game makes") << "start " << i;
+    }
+    EXPECT_EQ(Decode(other_version).version, 3);
+}
+
+// A replay written before the start was kept reads as the games of then began: at level 1
+// with full health, for the high scores; it is written back in the current version.
+TEST(ReplayFile, AFileOfTheFirstVersionStartsAtLevel1WithFullHealth)
+{
+    const ReplayTYPE replay = Small_Replay();
+    const std::string old = Version_1_File(replay);
+    ReplayTYPE read, listed;
+    const ReplayDecodeTYPE decoded = Decode_Replay(old, read);
+    ASSERT_EQ(decoded.refusal, ReplayRefusalEnum::none) << decoded.problem;
+    EXPECT_EQ(decoded.version, 1);
+    ASSERT_EQ(Decode_Replay_Summary(old, listed).refusal, ReplayRefusalEnum::none);
+    for (const ReplayTYPE* taken : {&read, &listed}) {
+        EXPECT_EQ(taken->header.start.level, 1);
+        EXPECT_EQ(taken->header.start.health, DEFAULT_HEALTH);
+        EXPECT_FALSE(taken->header.start.practice);
+        EXPECT_EQ(taken->header.name, "bob");
+        EXPECT_EQ(taken->footer.score, 730);
+    }
+    EXPECT_EQ(read.moves, replay.moves);
+    ReplayTYPE scored = replay;
+    scored.header.start = ReplayStartTYPE();
+    EXPECT_EQ(Encode_Replay(read), Encode_Replay(scored));
+    // Cut or changed, it is refused as any file is.
+    for (std::size_t at = 0; at < old.size(); ++at) {
+        std::string changed = old;
+        changed[at] = static_cast<char>(changed[at] ^ 0x20);
+        EXPECT_NE(Decode(changed).refusal, ReplayRefusalEnum::none) << "byte " << at << " changed";
+    }
 }
 
 TEST(ReplayFile, AFileTheGameCannotUseIsNamedSoWithoutBlocking)
@@ -254,7 +329,7 @@ TEST(ReplayFile, AFileTheGameCannotUseIsNamedSoWithoutBlocking)
     std::fwrite(other_version.data(), 1, other_version.size(), out);
     std::fclose(out);
     EXPECT_FALSE(Read_Replay_File(path, replay, problem));
-    EXPECT_EQ(problem, "is a replay of format version 7; this game plays version 1");
+    EXPECT_EQ(problem, "is a replay of format version 7; this game plays versions 1 and 2");
 }
 
 TEST(RandomState, TakenAndGivenBackTheDrawsGoOnExactly)

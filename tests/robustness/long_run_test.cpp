@@ -117,7 +117,6 @@ protected:
     {
         Set_Menu_Game(nullptr);
         current = nullptr;
-        show_mouse(nullptr);
         destroy_bitmap(menu_buffer);
         menu_buffer = nullptr;
         level_names.resize(0);

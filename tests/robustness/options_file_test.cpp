@@ -1,5 +1,5 @@
-// The remembered volumes: read back as written, the defaults for a missing file, and for a
-// broken one the defaults with one line naming it, replaced at the next save.
+// The remembered volumes and level reached: read back as written, the defaults for a missing
+// file, and for a broken one the defaults with one line naming it, replaced at the next save.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +36,32 @@ TEST(OptionsFile, WrittenVolumesAreReadBackAndAMissingFileGivesTheDefaults)
     // No place for the file (no home folder): nothing read, nothing written.
     EXPECT_EQ(Read_Options_File("", messages).stream_vol, 255);
     EXPECT_FALSE(Write_Options_File("", OptionsTYPE{}));
+}
+
+// The level reached beside the volumes: a file without it (every file written before it was
+// kept) is whole and means level 1, and the line is written only beyond level 1, so such a
+// file stays as it was.
+TEST(OptionsFile, TheLevelReachedIsKeptBesideTheVolumesAndAnOldFileMeansLevel1)
+{
+    const std::string path = Scratch_Path("options.dat");
+    std::ostringstream messages;
+    Write_File(path, "sound_effects_volume 150\nmusic_volume 7\n");
+    OptionsTYPE read = Read_Options_File(path, messages);
+    EXPECT_EQ(read.level_reached, 1);
+    EXPECT_EQ(read.sample_vol, 150);
+
+    ASSERT_TRUE(Write_Options_File(path, OptionsTYPE{150, 7, 1}));
+    EXPECT_EQ(Read_File(path), "sound_effects_volume 150\nmusic_volume 7\n");
+    for (int level : {2, 6}) {
+        ASSERT_TRUE(Write_Options_File(path, OptionsTYPE{150, 7, level}));
+        EXPECT_EQ(Read_File(path), "sound_effects_volume 150\nmusic_volume 7\nlevel_reached " + std::to_string(level) + "\n");
+        read = Read_Options_File(path, messages);
+        EXPECT_EQ(read.level_reached, level);
+        EXPECT_EQ(read.stream_vol, 7);
+    }
+    Write_File(path, "level_reached 4\r\nmusic_volume 9\nsound_effects_volume 8\n");
+    EXPECT_EQ(Read_Options_File(path, messages).level_reached, 4);
+    EXPECT_EQ(messages.str(), "");
 }
 
 // Hand-edited files the game can still take as its own.
@@ -99,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"named_twice", "music_volume 1\nsound_effects_volume 1\nmusic_volume 2\n", "line 3"},
                       BrokenCase{"trailing_words", "sound_effects_volume 1 loud\nmusic_volume 1\n", "line 1"},
                       BrokenCase{"binary", std::string("\x7f" "ELF\0\x01", 6), "line 1"},
+                      BrokenCase{"level_beyond_the_game", "sound_effects_volume 1\nmusic_volume 1\nlevel_reached 7\n",
+                                 "line 3 is not one of its two volumes (0 to 255) or the level reached (1 to 6)"},
+                      BrokenCase{"level_0", "level_reached 0\nsound_effects_volume 1\nmusic_volume 1\n", "line 1"},
+                      BrokenCase{"level_twice", "level_reached 2\nsound_effects_volume 1\nmusic_volume 1\nlevel_reached 2\n",
+                                 "line 4"},
+                      BrokenCase{"level_alone", "level_reached 3\n", "has no sound_effects_volume"},
                       BrokenCase{"oversized", std::string(5000, '\n') + "sound_effects_volume 1\nmusic_volume 1\n",
                                  "cannot be read"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });

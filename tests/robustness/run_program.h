@@ -2,12 +2,13 @@
 #define STRATOFIRE_TESTS_ROBUSTNESS_RUN_PROGRAM_H
 
 // Runs the game's executable in a folder of the test's choosing, with no display (or the
-// display named), and collects what it writes and how it ends. A run that outlasts the
-// time limit is killed.
+// display named) and the arguments given, and collects what it writes and how it ends. A
+// run that outlasts the time limit is killed.
 
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -24,8 +25,11 @@ struct ProgramRun
 };
 
 inline ProgramRun Run_Program(const std::string& executable, const std::string& folder, int limit_seconds = 30,
-                              const char* display = nullptr)
+                              const char* display = nullptr, const std::vector<std::string>& arguments = {})
 {
+    std::vector<char*> argv = {const_cast<char*>(executable.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     ProgramRun run;
     int fds[2];
     if (pipe(fds) != 0) return run;
@@ -40,7 +44,7 @@ inline ProgramRun Run_Program(const std::string& executable, const std::string& 
         if (chdir(folder.c_str()) != 0) _exit(126);
         if (display) setenv("DISPLAY", display, 1);
         else unsetenv("DISPLAY");
-        execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        execv(executable.c_str(), argv.data());
         _exit(127);
     }
     close(fds[1]);

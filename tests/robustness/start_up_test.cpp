@@ -301,3 +301,39 @@ TEST(StartUp, LibraryStartFailureNamesTheDisplayTried)
         EXPECT_EQ(run.output.find("(is there a display?): \n"), std::string::npos) << run.output;
     }
 }
+
+// A practice game starts only at a level the player has reached, as options.dat remembers
+// it; any other is refused before the library starts, in one line naming the levels open.
+TEST(StartUp, APracticeLevelNotReachedIsRefusedNamingTheLevelsOpen)
+{
+    struct Case
+    {
+        const char* options;  // nullptr: no options.dat
+        const char* level;
+        int status;
+        std::string said;
+    };
+    const Case cases[] = {
+        {nullptr, "2", 2, "stratofire: level 2 has not been reached yet: practice can start at level 1\n"},
+        {"sound_effects_volume 1\nmusic_volume 2\nlevel_reached 3\n", "4", 2,
+         "stratofire: level 4 has not been reached yet: practice can start at levels 1 to 3\n"},
+        {"sound_effects_volume 1\nmusic_volume 2\nlevel_reached 3\n", "9", 2,
+         "stratofire: --level needs a level from 1 to 6, not \"9\"\n"},
+        // Let through: the game goes on to start, which needs a display.
+        {"sound_effects_volume 1\nmusic_volume 2\nlevel_reached 3\n", "3", 1, "cannot start the Allegro library"},
+        {nullptr, "1", 1, "cannot start the Allegro library"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("--level ") + c.level);
+        GameCopy game;
+        if (c.options) Write_File(game.Path("options.dat"), c.options);
+        ProgramRun run = Run_Program(STRATOFIRE_EXECUTABLE, game.Path("").string(), 30, nullptr, {"--level", c.level});
+        ASSERT_FALSE(run.timed_out);
+        EXPECT_TRUE(run.exited && run.status == c.status) << run.output;
+        if (c.status == 2 && c.said.rfind("stratofire: level", 0) == 0) {
+            EXPECT_EQ(run.output, c.said);
+        } else {
+            EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        }
+    }
+}

@@ -106,3 +106,42 @@ TEST(CommandLine, ReadsTheReplayOptions)
         EXPECT_EQ(line.error, c.error);
     }
 }
+
+TEST(CommandLine, ReadsTheLevelOfAPracticeGame)
+{
+    struct LevelCase
+    {
+        std::vector<const char*> arguments;
+        int level;
+        const char* error;
+    };
+    const LevelCase cases[] = {
+        {{"--level", "1"}, 1, ""},
+        {{"--window", "--level", "6", "--scale", "2"}, 6, ""},
+        {{"--level"}, 0, "--level needs a level from 1 to 6"},
+        {{"--level", "0"}, 0, "--level needs a level from 1 to 6, not \"0\""},
+        {{"--level", "7"}, 0, "--level needs a level from 1 to 6, not \"7\""},
+        {{"--level", "03"}, 0, "--level needs a level from 1 to 6, not \"03\""},
+        {{"--level", "-1"}, 0, "--level needs a level from 1 to 6, not \"-1\""},
+        {{"--level", "\033[2J"}, 0, "--level needs a level from 1 to 6, not \"?[2J\""},
+        {{"--level", "2", "--replay", "last.sfr"}, 2, "--level cannot be used with --replay, which plays no new game"},
+        {{"--replays", "--level", "2"}, 2, "--level cannot be used with --replays, which plays no new game"},
+    };
+    for (const LevelCase& c : cases) {
+        std::string shown;
+        for (const char* argument : c.arguments) shown += std::string(argument) + " ";
+        SCOPED_TRACE(shown);
+        const CommandLineTYPE line = Read(c.arguments);
+        EXPECT_EQ(line.practice_level, c.level);
+        EXPECT_EQ(line.error, c.error);
+    }
+}
+
+TEST(CommandLine, APracticeLevelBeyondTheHighestReachedIsRefusedNamingTheLevelsOpen)
+{
+    EXPECT_EQ(Practice_Level_Refusal(0, 1), "");  // no practice asked for
+    EXPECT_EQ(Practice_Level_Refusal(1, 1), "");
+    EXPECT_EQ(Practice_Level_Refusal(4, 4), "");
+    EXPECT_EQ(Practice_Level_Refusal(2, 1), "level 2 has not been reached yet: practice can start at level 1");
+    EXPECT_EQ(Practice_Level_Refusal(6, 5), "level 6 has not been reached yet: practice can start at levels 1 to 5");
+}

@@ -58,7 +58,7 @@ protected:
         menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
         clear(buffer);
         clear(menu_buffer);
-        clear(screen);
+        Clear_Picture();
         sample_vol = DEFAULT_SAMPLE_VOL;
         stream_vol = DEFAULT_STREAM_VOL;
         GAME_STARTED = false;
@@ -67,7 +67,6 @@ protected:
 
     void TearDown() override
     {
-        show_mouse(nullptr);
         destroy_bitmap(menu_buffer);
         destroy_bitmap(buffer);
         menu_buffer = nullptr;

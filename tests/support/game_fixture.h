@@ -2,13 +2,12 @@
 #define STRATOFIRE_TESTS_SUPPORT_GAME_FIXTURE_H
 
 // A whole game folder written into a scratch directory (images/, sound/, levels/) with
-// pictures and sounds of known sizes, and the switches that let a test play the game
-// headless: no Allegro timer, a clock the test moves, keys the test holds, and a log of
-// every sound the game starts.
+// pictures and sounds of known sizes, and what lets a test play the game headless: the
+// stepped clock, keys the test holds, and a log of every sound the game starts.
 //
-// The clock: while a frame waits for its 16-tick boundary, every test of the counter
-// advances `timer` by one, so every frame lasts exactly 16 ticks and a frame's work
-// takes no ticks at all. Frame k of a loop that starts at tick T thus runs at T + 16(k-1).
+// The clock: a frame's wait for its 16-tick boundary moves the stepped clock straight
+// there, so every frame lasts exactly 16 ticks and a frame's work takes no ticks at all.
+// Frame k of a loop that starts at tick T thus runs at T + 16(k-1).
 
 #include <allegro.h>
 
@@ -31,6 +30,8 @@
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/input/input_seam.h"
+#include "platform/process/clock.h"
+#include "platform/screen/display.h"
 #include "tests/support/headless_allegro.h"
 #include "tests/support/object_fixtures.h"
 
@@ -182,17 +183,15 @@ protected:
         GameFolderTest::SetUp();
         if (!buffer) buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
         clear(buffer);
-        clear(screen);
+        Clear_Picture();
+        Use_Stepped_Clock(0, [this](long long deadline) { Wait_Until(deadline); });
         Reset_Game_State();
-        Set_Timer_Starter([] {});
-        Set_Frame_Idle([this](std::uint32_t) { Idle(); });
         Set_Game_Sound_Observer([this](SAMPLE* sample) { sounds_.push_back({Sound_Name(sample), timer.load()}); });
     }
 
     void TearDown() override
     {
-        Set_Timer_Starter(nullptr);
-        Set_Frame_Idle(nullptr);
+        Use_Stepped_Clock();
         Set_Game_Sound_Observer(nullptr);
         Clear_Input_Script();
         Reset_Game_State();
@@ -212,6 +211,7 @@ protected:
         // A new game keeps the health the last one ended with: a fresh run's plane has it all.
         plane_object.SetHealth(DEFAULT_HEALTH);
         level_index = 0;
+        timer.Stop();
         timer = 0;
         sample_vol = DEFAULT_SAMPLE_VOL;
         std::srand(1);
@@ -219,12 +219,12 @@ protected:
 
     void Load_Level_List() { LoadStrings(level_names, "levels/level_names.dat"); }
 
-    // The frame wait's idle step: the test's clock, and a hook that sees each frame as
-    // the player does, right after it was copied to the screen.
-    void Idle()
+    // Every wait of the game: a hook that sees each frame as the player does, right after
+    // it was copied to the screen, then the clock moved to the wait's end.
+    void Wait_Until(long long deadline)
     {
         if (on_frame_shown_ && timer.load() == frame_start_) on_frame_shown_();
-        timer.fetch_add(1);
+        if (Clock_Ms() < deadline) Set_Stepped_Clock(deadline);
     }
 
     // Calls `hook` once per frame, after the frame was copied to the screen. Works for

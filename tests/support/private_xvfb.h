@@ -56,6 +56,8 @@ public:
 
     // ":N", or empty when the server could not be started.
     const std::string& Name() const { return name_; }
+    // The server's process, whose CPU is part of what showing a picture costs.
+    pid_t Id() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

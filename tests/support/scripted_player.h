@@ -6,8 +6,9 @@
 // (counted over all loops, nested ones included). State a step sets (keys, pointer,
 // buttons) stays until another step changes it. A loop that outlives the script by
 // many passes is a hang: the player gives up by throwing, which fails the test.
-// The front end's clock (Front_End_Clock_Ms) is the player's own while the script runs: it starts
-// at 0 and moves only with Wait, so timed behaviour never depends on the machine's speed.
+// The program's clock (platform/process/clock.h) is the player's own while the script runs:
+// stepped, it starts at 0 and moves only with Wait, not at the loops' waits, so timed
+// behaviour never depends on the machine's speed.
 
 #include <allegro.h>
 #include <functional>
@@ -16,7 +17,7 @@
 #include <vector>
 
 #include "platform/input/input_seam.h"
-#include "platform/process/front_end_clock.h"
+#include "platform/process/clock.h"
 
 class ScriptedPlayer
 {
@@ -26,7 +27,7 @@ public:
     ~ScriptedPlayer()
     {
         Clear_Input_Script();
-        Set_Test_Front_End_Clock(nullptr);
+        Use_Stepped_Clock();
         Release_All();
     }
 
@@ -51,8 +52,7 @@ public:
     // One pass, `ms` milliseconds of the clock after the one before.
     ScriptedPlayer& Wait(long long ms)
     {
-        auto clock = now;
-        return Then([clock, ms] { *clock += ms; });
+        return Then([ms] { Step_Clock(ms); });
     }
     // Held for one pass, then let go.
     ScriptedPlayer& Tap(int scancode) { return Press(scancode).Release(scancode); }
@@ -83,9 +83,7 @@ public:
     {
         auto run = steps;
         auto count = passes;
-        auto clock = now;
-        *clock = 0;
-        Set_Test_Front_End_Clock([clock] { return *clock; });
+        Use_Stepped_Clock(0, [](long long) {});
         Set_Input_Script([run, count, spare_passes](long poll) {
             if (poll % 2 != 0) return;
             long pass = poll / 2;
@@ -107,7 +105,6 @@ public:
 private:
     std::shared_ptr<std::vector<Step>> steps = std::make_shared<std::vector<Step>>();
     std::shared_ptr<long> passes = std::make_shared<long>(0);
-    std::shared_ptr<long long> now = std::make_shared<long long>(0);
 };
 
 #endif

@@ -1,7 +1,7 @@
-// Allegro runs timer callbacks on a thread of its own: the music refill and the 1 ms tick
-// meet the main thread that starts and stops the music and plays frames. These tests run
-// them together on a private X display; ./test also builds them under ThreadSanitizer,
-// which must find no data race between the two threads.
+// The music's refill runs on a thread of its own, and here on Allegro's timer thread as
+// well: it meets the main thread that starts and stops the music and plays frames. These
+// tests run them together on a private X display; ./test also builds them under
+// ThreadSanitizer, which must find no data race between the threads.
 
 #include <allegro.h>
 
@@ -73,8 +73,8 @@ protected:
 TEST_F(TimerThread, MusicStartsAndStopsWhileTheRefillRuns)
 {
     // Each round starts the music as a new game does, with the game's own 250 ms refill,
-    // then has the same callback run every millisecond, so that it meets the main thread
-    // at every step of starting and stopping.
+    // then has the same callback run every millisecond by the library's timer as well, so
+    // that it meets the main thread at every step of starting and stopping.
     int refilled = 0;
     std::srand(7);
     for (int i = 0; i < 300; ++i) {
@@ -87,13 +87,13 @@ TEST_F(TimerThread, MusicStartsAndStopsWhileTheRefillRuns)
         stream_stop();
         if (i % 50 == 0) stream_stop();  // a second stop, as after a resumed game
     }
-    stream_start();  // back to the game's rate
+    remove_int(stream_callback);  // only the game's own refill from here on
     EXPECT_GT(refilled, 30) << "the refill hardly ever ran while the music played";
     EXPECT_EQ(stream, nullptr);
     EXPECT_EQ(stream_file, nullptr);
 }
 
-TEST_F(TimerThread, FramesPlayWhileTheTickAndTheRefillRun)
+TEST_F(TimerThread, FramesPlayWhileTheRefillRuns)
 {
     folder_->Write_Levels({"6 0 0 1 0 2 0 3 0 0 0 1 0", "0", "0", "0", "0", "0"});
     LoadStrings(level_names, "levels/level_names.dat");

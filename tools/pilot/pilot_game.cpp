@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,7 +11,7 @@
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
-#include "gameplay/tick.h"
+#include "gameplay/program.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/input/input_seam.h"
@@ -32,21 +31,14 @@ const int WEAPON_KEYS[NUM_WEAPONS] = {KEY_1, KEY_2, KEY_3, KEY_4};
 
 } // namespace
 
-void Start_Pilot_Allegro()
+bool Start_Pilot_Allegro()
 {
-    if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
-    set_color_depth(8);
-    if (!screen) screen = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    if (!buffer) buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    return Program_Start_Headless(ScreenSeenEnum::unseen);
 }
 
 void End_Pilot_Allegro()
 {
-    destroy_bitmap(buffer);
-    buffer = nullptr;
-    destroy_bitmap(screen);
-    screen = nullptr;
-    allegro_exit();
+    Game_Shutdown();
 }
 
 bool Enter_Pilot_Folder(const std::string& data_folder)
@@ -66,17 +58,11 @@ bool Enter_Pilot_Folder(const std::string& data_folder)
         std::cerr << "stratofire_pilot: the level list names fewer than " << NUM_LEVELS << " levels\n";
         return false;
     }
-    // No clocks to start (no tick thread, no music refill); each frame's wait moves the
-    // clock straight to the frame's end.
-    Set_Timer_Starter([] {});
-    Set_Frame_Idle([](std::uint32_t ticks_left) { timer.fetch_add(static_cast<int>(ticks_left)); });
     return true;
 }
 
 void Leave_Pilot_Folder()
 {
-    Set_Timer_Starter(nullptr);
-    Set_Frame_Idle(nullptr);
     Clear_Input_Script();
     delete enemies;
     enemies = nullptr;
@@ -86,7 +72,7 @@ void Leave_Pilot_Folder()
     level_names.resize(0);
 }
 
-GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon)
+GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon, int practice_level)
 {
     std::srand(seed);
     if (timer.load() < FIRST_GAME_TICK) timer = FIRST_GAME_TICK;
@@ -110,9 +96,10 @@ GameRecordTYPE Play_Pilot_Game(unsigned seed, WeaponEnum weapon)
 
     GameRecordTYPE record;
     GameLoopTYPE loop;
+    if (practice_level) Ask_Practice(practice_level);
     Game_Loop_Enter(loop);
     int level_start = 0;
-    record.levels[0].reached = true;
+    record.levels[static_cast<size_t>(level_index)].reached = true;
     FrameOutcome outcome = FrameOutcome::play_on;
     while (outcome == FrameOutcome::play_on && record.frames < FRAME_LIMIT) {
         const int level = level_index;

@@ -85,8 +85,7 @@ int main(int argc, char** argv)
     }
     if (games == 0) return Usage();
 
-    Start_Pilot_Allegro();
-    if (!Enter_Pilot_Folder(data)) return 1;
+    if (!Start_Pilot_Allegro() || !Enter_Pilot_Folder(data)) return 1;
     std::vector<GameRecordTYPE> records;
     for (unsigned long i = 0; i < games; ++i) records.push_back(Play_Pilot_Game(Game_Seed(seed, i), weapon));
     Leave_Pilot_Folder();
