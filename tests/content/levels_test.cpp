@@ -35,8 +35,12 @@ TEST(ContentLevels, ListNamesSixReadableLevelsOfRisingDifficulty)
             ++types[code];
             health += life[code];
             // A level builds: it opens with scouts and keeps its bombers and destroyers for the end.
-            if (i < 4) EXPECT_EQ(code, 0) << "enemy " << i << " of the opening";
-            if (code >= 2) EXPECT_GE(4 * i, 3 * count) << "enemy " << i << " is heavy before the last quarter";
+            if (i < 4) {
+                EXPECT_EQ(code, 0) << "enemy " << i << " of the opening";
+            }
+            if (code >= 2) {
+                EXPECT_GE(4 * i, 3 * count) << "enemy " << i << " is heavy before the last quarter";
+            }
         }
         EXPECT_GT(count, previous_count);
         EXPECT_GT(health, previous_health);
