@@ -34,6 +34,13 @@ TEST(ContentLevels, ListNamesSixReadableLevelsOfRisingDifficulty)
             ASSERT_LE(code, 3);
             ++types[code];
             health += life[code];
+            // A level builds: it opens with scouts and keeps its bombers and destroyers for the end.
+            if (i < 4) {
+                EXPECT_EQ(code, 0) << "enemy " << i << " of the opening";
+            }
+            if (code >= 2) {
+                EXPECT_GE(4 * i, 3 * count) << "enemy " << i << " is heavy before the last quarter";
+            }
         }
         EXPECT_GT(count, previous_count);
         EXPECT_GT(health, previous_health);

@@ -1,12 +1,15 @@
 // The pilot's own behaviour: what it does about a shot aimed at it and an attacker in its
-// column, on small made-up scenes; and that a game it plays depends on its seed alone.
+// column, on small made-up scenes; that a game it plays depends on its seed alone; and the
+// won-game line of its report.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/game_fixture.h"
+#include "tools/pilot/curve_report.h"
 #include "tools/pilot/pilot.h"
 #include "tools/pilot/pilot_game.h"
 
@@ -145,5 +148,49 @@ TEST(PilotGames, TheSameSeedPlaysTheSameGame)
     EXPECT_TRUE(Same_Record(first, again)) << "a game in between changed what the seed plays";
     EXPECT_FALSE(Same_Record(first, other_seed)) << "another seed played the very same game";
 }
+
+// A game that ended after `frames` frames, won (the last level cleared) or not.
+GameRecordTYPE Game_Of(int frames, bool won)
+{
+    GameRecordTYPE game;
+    game.frames = frames;
+    for (LevelRecordTYPE& level : game.levels) level.reached = level.cleared = true;
+    game.levels[NUM_LEVELS - 1].cleared = won;
+    return game;
+}
+
+struct WonCase
+{
+    const char* name;
+    std::vector<GameRecordTYPE> games;
+    const char* line;
+};
+
+void PrintTo(const WonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WonGameLine : public ::testing::TestWithParam<WonCase>
+{
+};
+
+TEST_P(WonGameLine, CountsOnlyTheGamesThatClearedTheLastLevel)
+{
+    EXPECT_EQ(Won_Game_Line(GetParam().games), GetParam().line);
+}
+
+// 6250 frames are 100 s. Lost games, however long, stay out of the median.
+INSTANTIATE_TEST_SUITE_P(
+    Games, WonGameLine,
+    ::testing::Values(WonCase{"NoneOfSeveral", {Game_Of(9000, false), Game_Of(300, false)}, "won game: none of 2 games was won\n"},
+                      WonCase{"NoneOfOne", {Game_Of(9000, false)}, "won game: none of 1 game was won\n"},
+                      WonCase{"OneWin", {Game_Of(20000, false), Game_Of(6250, true)}, "won game: median 100.0 s over 1 win\n"},
+                      WonCase{"EvenCountTakesTheMiddleTwo", {Game_Of(7000, true), Game_Of(6000, true)},
+                              "won game: median 104.0 s over 2 wins\n"},
+                      WonCase{"OddCountUnsorted",
+                              {Game_Of(9000, true), Game_Of(6000, true), Game_Of(225000, false), Game_Of(7500, true)},
+                              "won game: median 120.0 s over 3 wins\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

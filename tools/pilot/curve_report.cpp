@@ -60,3 +60,18 @@ std::string Curve_Report(const std::vector<GameRecordTYPE>& games)
     if (cut_off) report += std::to_string(cut_off) + " games cut off at the frame limit\n";
     return report + last_line + "\n";
 }
+
+std::string Won_Game_Line(const std::vector<GameRecordTYPE>& games)
+{
+    std::vector<int> frames;
+    for (const GameRecordTYPE& game : games)
+        if (game.levels[NUM_LEVELS - 1].cleared) frames.push_back(game.frames);
+    char line[120];
+    if (frames.empty())
+        std::snprintf(line, sizeof line, "won game: none of %zu game%s was won\n", games.size(),
+                      games.size() == 1 ? "" : "s");
+    else
+        std::snprintf(line, sizeof line, "won game: median %.1f s over %zu win%s\n",
+                      Median(frames) * SECONDS_PER_FRAME, frames.size(), frames.size() == 1 ? "" : "s");
+    return line;
+}

@@ -94,5 +94,6 @@ int main(int argc, char** argv)
     std::printf("stratofire_pilot: %lu games, seed %lu, weapon %s, reaction %d frames\n", games, seed,
                 Weapon_Name(weapon).c_str(), PilotTYPE::REACTION_FRAMES);
     std::fputs(Curve_Report(records).c_str(), stdout);
+    std::fputs(Won_Game_Line(records).c_str(), stdout);
     return 0;
 }

@@ -3,47 +3,63 @@
 #include <algorithm>
 
 #include "core/constants.h"
-#include "tools/content/rng.h"
 
 namespace content {
 namespace {
 
-struct Squadron {
+// One group of a level: how many of each type, launched mixed together.
+struct Wave {
     int scouts, fighters, bombers, destroyers;
 };
 
-// Difficulty rises through the size of the squadron and its weight: level 1 is four scouts
-// and a fighter, few enough to be won with the laser every game and every life starts with;
-// bombers join in level 3, a destroyer in level 4; level 6 is the largest and heaviest. The
-// counts are set by the pilot (tools/pilot): over 200 of its games with the torpedo nearly
-// every one clears level 1, each level is cleared by fewer games than the one before, and
-// about a fifth clear level 6; with the laser more than four in five clear level 1.
-// Destroyers weigh most: each one costs many games a life.
-const Squadron SQUADRONS[NUM_LEVELS] = {
-    {4, 1, 0, 0}, {7, 5, 0, 0}, {7, 5, 1, 0}, {7, 5, 1, 1}, {7, 6, 1, 1}, {7, 6, 2, 1},
+// Each level builds through its waves: scouts alone, then scouts mixed with fighters, then
+// the heavier types last: a bomber closes levels 2 to 6, a destroyer the last one. The counts
+// are set by the pilot (tools/pilot, see docs/developing.md). A longer level is paid for in
+// lives, and the games that lose them do not win: the lightest types cost the fewest lives
+// per second of play, so the heavy ones are kept few. Level 1 stays small, for the laser
+// that every game and every new life starts with.
+const std::vector<Wave> LEVELS[NUM_LEVELS] = {
+    {{4, 0, 0, 0}, {0, 1, 0, 0}},
+    {{5, 0, 0, 0}, {3, 2, 0, 0}, {0, 3, 1, 0}},
+    {{6, 0, 0, 0}, {4, 2, 0, 0}, {1, 2, 1, 0}},
+    {{6, 0, 0, 0}, {4, 3, 0, 0}, {2, 2, 1, 0}},
+    {{7, 0, 0, 0}, {4, 3, 0, 0}, {2, 3, 1, 0}},
+    {{7, 0, 0, 0}, {4, 3, 0, 0}, {3, 3, 0, 0}, {0, 1, 1, 1}},
 };
+
+// The type codes of one wave in launch order: each type spread evenly through it, the
+// lighter first where two fall together.
+std::vector<int> Wave_Order(const Wave& wave)
+{
+    const int counts[4] = {wave.scouts, wave.fighters, wave.bombers, wave.destroyers};
+    struct Slot {
+        int place, of, type;  // at (place / of) of the wave
+    };
+    std::vector<Slot> slots;
+    for (int type = 0; type < 4; ++type)
+        for (int i = 1; i <= counts[type]; ++i) slots.push_back({i, counts[type] + 1, type});
+    std::sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) {
+        const long left = static_cast<long>(a.place) * b.of, right = static_cast<long>(b.place) * a.of;
+        return left != right ? left < right : a.type < b.type;
+    });
+    std::vector<int> order;
+    for (const Slot& slot : slots) order.push_back(slot.type);
+    return order;
+}
 
 }
 
 std::vector<std::pair<std::string, std::string>> Level_Files()
 {
     std::vector<std::pair<std::string, std::string>> files;
-    Rng rng(0x1E7E1ull);
     for (int level = 0; level < NUM_LEVELS; ++level) {
-        const Squadron& s = SQUADRONS[level];
-        const int counts[4] = {s.scouts, s.fighters, s.bombers, s.destroyers};
-        // Launch order: each type spread through the level, the heavier ones drawn towards its
-        // end, so a squadron opens light and closes with its strongest planes.
-        const double lean[4] = {-0.18, -0.05, 0.08, 0.2};
-        std::vector<std::pair<double, int>> order;
-        for (int type = 0; type < 4; ++type)
-            for (int i = 0; i < counts[type]; ++i)
-                order.emplace_back((i + 0.5) / counts[type] + lean[type] + rng.Range(-0.08, 0.08), type);
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-
+        std::vector<int> order;
+        for (const Wave& wave : LEVELS[level]) {
+            const std::vector<int> part = Wave_Order(wave);
+            order.insert(order.end(), part.begin(), part.end());
+        }
         std::string text = std::to_string(order.size()) + "\n";
-        for (const auto& entry : order) text += std::to_string(entry.second) + " 0\n";
+        for (int type : order) text += std::to_string(type) + " 0\n";
         files.emplace_back("levels/level" + std::to_string(level + 1) + ".dat", text);
     }
     return files;
