@@ -1,5 +1,5 @@
 // The player's settings file as its readers take it: the key and button bindings, the
-// [display] section and the lines no section takes. Whatever it holds, every action ends
+// [display] and [menu] sections and the lines no section takes. Whatever it holds, every action ends
 // with keys the library has and buttons it can report, and an action with a default is
 // never left without one; the display request is one the plan can take; the file is read
 // as the library's own config reader reads it, every name found on its line, and taken
@@ -15,6 +15,7 @@
 #include "platform/process/shown_text.h"
 #include "settings/display_settings.h"
 #include "settings/input_bindings.h"
+#include "settings/menu_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_sections.h"
 #include "tests/support/library_config.h"
@@ -40,6 +41,12 @@ void Check_Display(const SettingsTYPE& settings, std::ostream& messages)
     const DisplayPlanTYPE plan = Plan_Display(1920, 1080, DisplayRequestTYPE(), request);
     FUZZ_CHECK(plan.refusal.empty());
     FUZZ_CHECK(plan.scale >= 1 && plan.scale <= 2);
+}
+
+void Check_Menu(const SettingsTYPE& settings, std::ostream& messages)
+{
+    const int demo_after = Read_Menu_Settings(settings, messages).demo_after_seconds;
+    FUZZ_CHECK(demo_after >= 0 && demo_after <= MOST_DEMO_AFTER_SECONDS);
 }
 
 // The one-pass reading is the library's, and each name's first line is where it says.
@@ -84,6 +91,7 @@ void Check_Layers(const std::string& text, std::ostream& messages)
     }
     Check_Bindings(settings, messages);
     Check_Display(settings, messages);
+    Check_Menu(settings, messages);
 }
 
 } // namespace
@@ -103,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     Tell_Lines_Outside_Sections(settings, messages);
     Check_Bindings(settings, messages);
     Check_Display(settings, messages);
+    Check_Menu(settings, messages);
     // The library's reader loops for ever on text that is not UTF-8: only a loaded file goes to it.
     if (settings.Loaded()) {
         const std::string text(reinterpret_cast<const char*>(data), size);
