@@ -85,7 +85,9 @@ TEST_F(FramePacing, AFrameEndsAtTheSixteenthTickAfterItsStart)
         waits = 0;
         int startTimer = c.start;
         Wait_For_Frame(startTimer);
-        EXPECT_EQ(static_cast<std::uint32_t>(timer.load() - c.now), static_cast<std::uint32_t>(c.waits))
+        // Counted as the wrapping counter counts: the difference of two ints may not fit one.
+        EXPECT_EQ(static_cast<std::uint32_t>(timer.load()) - static_cast<std::uint32_t>(c.now),
+                  static_cast<std::uint32_t>(c.waits))
             << c.start << " " << c.now;
         EXPECT_EQ(waits, c.waits > 0 ? 1 : 0) << "one sleep to the boundary, or none";
         EXPECT_EQ(startTimer, timer.load());
