@@ -20,7 +20,7 @@
 #include "platform/input/input_seam.h"
 #include "platform/process/clock.h"
 #include "platform/process/close_button.h"
-#include "platform/process/progress_line.h"
+#include "replay/commands/progress_line.h"
 #include "platform/process/shown_text.h"
 #include "platform/screen/display.h"
 #include "replay/commands/replay_run.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/process/progress_line.h"
+#include "replay/commands/progress_line.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/process/progress_line.h"
+#include "replay/commands/progress_line.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_PLATFORM_PROCESS_PROGRESS_LINE_H
-#define STRATOFIRE_PLATFORM_PROCESS_PROGRESS_LINE_H
+#ifndef STRATOFIRE_REPLAY_COMMANDS_PROGRESS_LINE_H
+#define STRATOFIRE_REPLAY_COMMANDS_PROGRESS_LINE_H
 
 // A line of progress for a long job run from a terminal ("replay: frame 120000 of 1000000"),
 // redrawn in place every half second and wiped when the job ends, so that a person
