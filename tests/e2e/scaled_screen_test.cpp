@@ -129,7 +129,13 @@ protected:
             },
             20000ms))
             << "no menu";
-        EXPECT_TRUE(display_->PointerAt(320, 240)) << "the X pointer is not in the middle of the picture";
+        // The library moves the X pointer through its own thread: give the move a moment to land.
+        bool pointer_in_middle = display_->PointerAt(320, 240);
+        for (int look = 0; look < 40 && !pointer_in_middle; ++look) {
+            std::this_thread::sleep_for(50ms);
+            pointer_in_middle = display_->PointerAt(320, 240);
+        }
+        EXPECT_TRUE(pointer_in_middle) << "the X pointer is not in the middle of the picture";
         ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
         EXPECT_EQ(display_->Capture_Fault(), "");
         Save_Screenshot(display_->Capture_Screen(), screenshot);
