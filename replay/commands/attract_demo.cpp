@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
@@ -42,7 +41,7 @@ bool told[DEMOS] = {};
 class DemoPacerTYPE
 {
 public:
-    explicit DemoPacerTYPE(bool paced) : myPaced(paced), myFrameEnd(Machine_Clock_Ms()) {}
+    explicit DemoPacerTYPE(bool paced) : myPaced(paced) {}
 
     void Frame_Wait(long long deadline)
     {
@@ -52,19 +51,15 @@ public:
             Input_Poll_Keyboard();
             myStopped = Any_Key_Held() || myPresses.Any();
         }
-        if (myPaced && !myStopped) {
-            const long long frame_end = myFrameEnd + FRAME_TICKS;
-            Sleep_Until_Machine_Ms(frame_end);
-            myFrameEnd = std::max(frame_end, Machine_Clock_Ms());  // a late frame is not made up
-        }
-        Set_Stepped_Clock(std::max(deadline, Clock_Ms()));
+        if (myPaced && !myStopped) myPace.Sleep_Frame(FRAME_TICKS);
+        ReplayPaceTYPE::Reach(deadline);
     }
 
     bool Stopped() const { return myStopped; }
 
 private:
     bool myPaced;
-    long long myFrameEnd;
+    ReplayPaceTYPE myPace;
     FreshPressesTYPE myPresses;
     bool myStopped = false;
 };

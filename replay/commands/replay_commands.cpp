@@ -20,9 +20,9 @@
 #include "platform/input/input_seam.h"
 #include "platform/process/clock.h"
 #include "platform/process/close_button.h"
-#include "replay/commands/progress_line.h"
 #include "platform/process/shown_text.h"
 #include "platform/screen/display.h"
+#include "replay/commands/progress_line.h"
 #include "replay/commands/replay_run.h"
 #include "replay/replay_file.h"
 #include "replay/replay_places.h"
@@ -67,15 +67,10 @@ public:
                 Sleep_Until_Machine_Ms((Machine_Clock_Ms() / FRAME_TICKS + 1) * FRAME_TICKS);
                 Read_Keys();
             }
-            myFrameEnd = Machine_Clock_Ms();
+            myPace.Restart();
         }
-        if (!myStopped) {
-            const long long frame_end = myFrameEnd + (Input_Key(KEY_RIGHT) ? FAST_FRAME_MS : FRAME_TICKS);
-            Sleep_Until_Machine_Ms(frame_end);
-            myFrameEnd = std::max(frame_end, Machine_Clock_Ms());  // a late frame is not made up
-        }
-        // The replay's own ticks drive the rules; the game's clock only paces the frame.
-        Set_Stepped_Clock(std::max(deadline, Clock_Ms()));
+        if (!myStopped) myPace.Sleep_Frame(Input_Key(KEY_RIGHT) ? FAST_FRAME_MS : FRAME_TICKS);
+        ReplayPaceTYPE::Reach(deadline);
     }
 
     bool Stopped() const { return myStopped; }
@@ -92,7 +87,7 @@ private:
         }
     }
 
-    long long myFrameEnd = Machine_Clock_Ms();
+    ReplayPaceTYPE myPace;
     int myMarkedPictures = 0;
     bool myPaused = false;
     bool myStopped = false;

@@ -9,6 +9,7 @@
 #include "gameplay/globals.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
+#include "platform/process/clock.h"
 #include "replay/data_digest.h"
 #include "replay/replay_moves.h"
 #include "replay/replay_player.h"
@@ -121,4 +122,23 @@ std::string Replay_Data_Problem(const ReplayTYPE& replay)
                    std::to_string(moves.Ticks_Left()) + " times; a frame of this game reads it " +
                    std::to_string(most_reads) + " times at most";
     return "";
+}
+
+ReplayPaceTYPE::ReplayPaceTYPE() : myFrameEnd(Machine_Clock_Ms()) {}
+
+void ReplayPaceTYPE::Sleep_Frame(long long length_ms)
+{
+    const long long frame_end = myFrameEnd + length_ms;
+    Sleep_Until_Machine_Ms(frame_end);
+    myFrameEnd = std::max(frame_end, Machine_Clock_Ms());
+}
+
+void ReplayPaceTYPE::Restart()
+{
+    myFrameEnd = Machine_Clock_Ms();
+}
+
+void ReplayPaceTYPE::Reach(long long deadline)
+{
+    Set_Stepped_Clock(std::max(deadline, Clock_Ms()));
 }

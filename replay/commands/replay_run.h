@@ -31,6 +31,25 @@ struct ReplayOutcomeTYPE
 // the replay by returning false.
 ReplayOutcomeTYPE Play_Back_Replay(const ReplayTYPE& replay, const std::function<bool()>& after_frame = nullptr);
 
+// The pace of a replay watched on a screen, for the driver of the game's stepped clock
+// (platform/process/clock.h): each frame sleeps on the machine's clock to its end, a late
+// frame not made up, and the game's clock then moves to the wait's deadline, so that the
+// replay's own ticks drive the rules while the machine's clock only paces the frames.
+class ReplayPaceTYPE
+{
+public:
+    ReplayPaceTYPE();
+    // Sleeps until `length_ms` after the end of the frame before.
+    void Sleep_Frame(long long length_ms);
+    // After a pause: the next frame is counted from now.
+    void Restart();
+    // The game's stepped clock brought to `deadline`, never back.
+    static void Reach(long long deadline);
+
+private:
+    long long myFrameEnd;
+};
+
 // The game played back ended as it did when it was recorded, frame for frame.
 bool Replay_Matches(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome);
 
