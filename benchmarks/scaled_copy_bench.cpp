@@ -1,6 +1,6 @@
 // The copy of a frame of play to a 3x screen, and to a 1366x768 one at fit: finding what
-// changed since the last frame and scaling it. The screen is a 32-bit memory bitmap, so the
-// copy converts every pixel through the palette as the X11 driver does for its 24-bit display.
+// changed since the last frame and writing it through the palette and the scale into a
+// 32-bit surface, as the window's surface takes it.
 #include <cstdlib>
 
 #include <allegro.h>
@@ -15,10 +15,9 @@ void Copy_Play_Frames(benchmark::State& state, int screen_width, int screen_heig
                       int picture_height)
 {
     Display_Start_Headless(640, 480);
-    BITMAP* plain_screen = screen;
-    screen = create_bitmap_ex(32, screen_width, screen_height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, screen_width, screen_height, 32, SDL_PIXELFORMAT_RGB888);
     BITMAP* picture = create_bitmap_ex(8, 640, 480);
-    if (!screen || !picture || !Display_Start_On_Screen(640, 480, picture_width, picture_height)) {
+    if (!surface || !picture || !Display_Start_On_Surface(640, 480, surface, picture_width, picture_height)) {
         state.SkipWithError("no memory for the screen");
         return;
     }
@@ -46,8 +45,7 @@ void Copy_Play_Frames(benchmark::State& state, int screen_width, int screen_heig
     }
     Display_Stop();
     destroy_bitmap(picture);
-    destroy_bitmap(screen);
-    screen = plain_screen;
+    SDL_FreeSurface(surface);
     Display_Start_Headless(640, 480);
 }
 

@@ -209,6 +209,8 @@ void Game_Loop_Enter(GameLoopTYPE& loop)
     loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
     loop.actions = FrameActionsTYPE(Replay_Play_Begins(Last_Frame_Actions().Mask()));
     Keep_Frame_Actions(loop.actions);
+    // Nobody touches the keyboard for minutes of play with a pad.
+    Keep_Screen_Awake(true);
 }
 
 FrameOutcome Game_Frame(GameLoopTYPE& loop)
@@ -294,6 +296,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
 
 void Game_Loop_Leave(GameLoopTYPE& loop)
 {
+    Keep_Screen_Awake(false);
     Replay_Play_Ends();
     if (!GAME_STARTED) End_Game_Recording();
     stream_stop();

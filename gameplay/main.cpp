@@ -10,8 +10,8 @@
 #include "gameplay/levels_reached.h"
 #include "gameplay/program.h"
 #include "platform/files/running_window.h"
+#include "platform/screen/game_window.h"
 #include "platform/screen/start_refusal.h"
-#include "platform/screen/window_identity.h"
 #include "replay/commands/attract_demo.h"
 #include "replay/commands/replay_commands.h"
 #include "replay/replay_places.h"
@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "stratofire: %s\n", refusal.c_str());
         return 2;
     }
-    if (const int status = Program_Prepare(command_line.display)) return status;
+    if (const int status = Program_Prepare(command_line.display, command_line.verbose)) return status;
     // Nothing is written before the game is sure to start. A second copy on the same
     // scores stops here.
     if (!Claim_Scores_Folder()) return 1;
@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     Enter_Replays_Folder(Scores_File());
     if (const int status = Program_Start()) return status;
     // Where a second copy on the same scores finds this one's window, to bring it to the front.
-    if (!Locked_Scores_Folder().empty()) Record_Running_Window(Locked_Scores_Folder(), Library_Window());
+    if (!Locked_Scores_Folder().empty()) Record_Running_Window(Locked_Scores_Folder(), Game_Window_Record(Display_Window()));
     Set_Menu_Demo(Play_Attract_Demo);
     Active_Menu(command_line.practice_level);
     Game_Shutdown();

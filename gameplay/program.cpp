@@ -1,6 +1,7 @@
 #include "gameplay/program.h"
 
 #include <allegro.h>
+#include <SDL.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +19,11 @@
 #include "platform/input/joystick.h"
 #include "platform/process/clock.h"
 #include "platform/process/close_button.h"
-#include "platform/process/library_signals.h"
 #include "platform/process/shown_text.h"
 #include "platform/process/x_connection.h"
 #include "platform/screen/display.h"
 #include "platform/screen/start_refusal.h"
-#include "platform/screen/window_identity.h"
+#include "platform/sound/sound_device.h"
 #include "replay/replay_places.h"
 #include "replay/replay_recorder.h"
 #include "settings/display_settings.h"
@@ -36,22 +36,22 @@
 namespace {
 
 // What Program_Prepare found, for Program_Start.
-DisplayPlanTYPE planned;
-int desktop_width = 0, desktop_height = 0;
+DisplayPlanTYPE planned, other_planned;
+bool verbose = false;
 
-// The plan in the display's terms: full screen at scale 1 is the plain mode the game has
-// always asked for; so is a window instead of a full screen at scale 1.
-ScreenModeTYPE Screen_Mode(const DisplayPlanTYPE& plan, bool plain_at_scale_1)
+ScreenModeTYPE Screen_Mode(const DisplayPlanTYPE& plan)
 {
-    ScreenModeTYPE mode;
-    mode.kind = plan.scale == 1 && plain_at_scale_1 ? ScreenModeTYPE::plain
-                : plan.mode == ScreenMode::window  ? ScreenModeTYPE::window
-                                                   : ScreenModeTYPE::full_screen;
-    mode.width = plan.width;
-    mode.height = plan.height;
-    mode.shown_width = plan.picture_width;
-    mode.shown_height = plan.picture_height;
-    return mode;
+    return {plan.mode == ScreenMode::fullscreen, plan.width, plan.height, plan.picture_width, plan.picture_height};
+}
+
+// What Alt+Enter switches to: the other mode at the scale asked for, as it would plan.
+DisplayPlanTYPE Other_Plan(int desktop_width, int desktop_height, const DisplayRequestTYPE& command_line,
+                           const DisplayRequestTYPE& settings)
+{
+    DisplayRequestTYPE other = command_line;
+    other.mode = planned.mode == ScreenMode::window ? ScreenMode::fullscreen : ScreenMode::window;
+    const DisplayPlanTYPE plan = Plan_Display(desktop_width, desktop_height, other, settings);
+    return plan.refusal.empty() ? plan : Window_Instead(planned, desktop_width, desktop_height);
 }
 
 } // namespace
@@ -61,23 +61,38 @@ bool Program_Init()
     return Program_Prepare(DisplayRequestTYPE()) == 0 && Program_Start() == 0;
 }
 
-int Program_Prepare(const DisplayRequestTYPE& command_line)
+int Program_Prepare(const DisplayRequestTYPE& command_line, bool say_how_shown)
 {
-    End_Quietly_When_The_Display_Goes();
-    const LaunchSignalsTYPE launch_signals;
-    Name_Library_Window();
-    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
-        Refuse_Start(Library_Start_Failure(allegro_error));
+    verbose = say_how_shown;
+    // Allegro draws, without a display of its own; SDL brings the picture, the sound and the
+    // input to and from the player. SDL's signal handlers would turn SIGINT and SIGTERM into
+    // a quit request: the game ends by the signal as any program does.
+    if (!system_driver && install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::fprintf(stderr, "stratofire: cannot start the Allegro library: %s\n", allegro_error);
         return 1;
     }
-    launch_signals.Settle_After_Library_Start();
-    if (get_desktop_resolution(&desktop_width, &desktop_height) != 0) desktop_width = desktop_height = 0;
-    const std::string too_small = Screen_Too_Small(desktop_width, desktop_height);
+    set_color_depth(8);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's own surface kept off OpenGL, which SDL would otherwise back it with.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The screen saver is the desktop's at the menu, and kept off in play (Keep_Screen_Awake).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // On X where there is one (XWayland on a Wayland desktop too): the window's class and a
+    // second copy's bringing it to the front are X's.
+    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        Refuse_Start(Display_Start_Failure(SDL_GetError()));
+        return 1;
+    }
+    End_Quietly_When_The_Display_Goes();
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
+    const std::string too_small = Screen_Too_Small(desktop.w, desktop.h);
     if (!too_small.empty()) {
         Refuse_Start("stratofire: " + too_small + "\n");
         return 1;
     }
-    // Read before the mode is set, so that what is wrong in it is named on the terminal.
+    // Read before the window opens, so that what is wrong in it is named on the terminal.
     const SettingsTYPE settings(Settings_Files_To_Read(Find_Settings_Places(Game_Places())));
     for (const SettingsFileTYPE& file : settings.Files())
         if (!file.Problem().empty())
@@ -86,7 +101,8 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
     Tell_Lines_Outside_Sections(settings, std::cerr);
     Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
     Set_Menu_Demo_After(Read_Menu_Settings(settings, std::cerr).demo_after_seconds);
-    planned = Plan_Display(desktop_width, desktop_height, command_line, Read_Display_Settings(settings, std::cerr));
+    const DisplayRequestTYPE display_settings = Read_Display_Settings(settings, std::cerr);
+    planned = Plan_Display(desktop.w, desktop.h, command_line, display_settings);
     if (!planned.refusal.empty()) {
         Refuse_Start("stratofire: " + planned.refusal + "\n");
         return 2;
@@ -94,6 +110,7 @@ int Program_Prepare(const DisplayRequestTYPE& command_line)
     if (!planned.notice.empty())
         std::fprintf(stderr, "stratofire: %s: %s\n", settings.Place_Of(DISPLAY_SECTION, "scale").c_str(),
                      planned.notice.c_str());
+    other_planned = Other_Plan(desktop.w, desktop.h, command_line, display_settings);
     return 0;
 }
 
@@ -101,22 +118,17 @@ int Program_Start()
 {
     // The game on a screen keeps time by the machine's clock (a headless run steps its own).
     Use_Machine_Clock();
-    const ScreenModeTYPE mode = Screen_Mode(planned, planned.mode == ScreenMode::fullscreen);
-    const ScreenModeTYPE window_instead = Screen_Mode(Window_Instead(planned, desktop_width, desktop_height), true);
-    if (!Display_Start(SCREEN_WIDTH, SCREEN_HEIGHT, mode, window_instead)) return 1;
-    Mark_Library_Window();
+    if (!Display_Start(SCREEN_WIDTH, SCREEN_HEIGHT, Screen_Mode(planned), Screen_Mode(other_planned), planned.way,
+                       verbose))
+        return 1;
     Close_Button_Start(Game_Shutdown);
-    install_keyboard();
     buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     menu_buffer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!buffer || !menu_buffer) {
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
         Refuse_Start("stratofire: not enough memory for the game's drawing surfaces\n");
         return 1;
     }
-    install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "");
-    install_mouse();
-    Display_Map_Pointer();
+    Sound_Start();
     Joystick_Start();
     return 0;
 }
@@ -157,6 +169,8 @@ void Game_Shutdown()
     Release_Count_Down_Sounds();
     plane_object.ReleaseImages();
     plane_images.ReleaseImages();
+    Sound_Stop();
     Display_Stop();
+    SDL_Quit();
     allegro_exit();
 }

@@ -4,20 +4,21 @@
 #include "platform/screen/display.h"
 #include "settings/display_plan.h"
 
-// Starts the library and the devices: graphics mode (full screen, else a window),
-// keyboard, the two off-screen surfaces, sound, mouse. The tick starts with the first
-// game. The mode and the picture's scale are planned by settings/display_plan.h. False,
-// after a message on stderr, when the library or no graphics mode can be had or a surface
-// cannot be created; the program should then exit non-zero.
+// Starts the libraries and the devices: Allegro without a display for the drawing, SDL for
+// the window (full screen, else a window), keyboard and mouse, the two off-screen
+// surfaces, sound, the pads. The tick starts with the first game. The window and the
+// picture's scale are planned by settings/display_plan.h. False, after a message on
+// stderr, when no window can be had or a surface cannot be created; the program should
+// then exit non-zero.
 bool Program_Init();
 
 // The same in two steps, so that the game can write its first file in between.
-// Program_Prepare starts the library, refuses a screen smaller than the picture, reads
+// Program_Prepare starts the libraries, refuses a screen smaller than the picture, reads
 // the settings file and plans the display the command line asks for (the settings file's
-// [display] section fills in the rest); it writes nothing. Program_Start then sets the
-// mode and starts the devices. The exit status to end with when not 0: 2 when the command
+// [display] section fills in the rest); it writes nothing. Program_Start then opens the
+// window and starts the devices; `say_how_shown`: one line tells how the picture is drawn. The exit status to end with when not 0: 2 when the command
 // line asks for a scale that does not fit, 1 for the failures above and a small screen.
-int Program_Prepare(const DisplayRequestTYPE& command_line);
+int Program_Prepare(const DisplayRequestTYPE& command_line, bool say_how_shown = false);
 int Program_Start();
 
 // The game without a screen (platform/screen/display.h: a memory screen, the clock

@@ -15,17 +15,18 @@
 #include "gameplay/globals.h"
 #include "platform/files/regular_file.h"
 #include "platform/process/memory_locking.h"
+#include "platform/sound/sound_device.h"
+#include "platform/sound/sound_stream.h"
 
 WFXSTREAM wfx = {};
-AUDIOSTREAM* stream = nullptr;
+SoundStreamTYPE* stream = nullptr;
 FILE* stream_file = nullptr;
 
 namespace {
 
 // Held by the refill for its whole run, and by the main thread whenever it sets or clears
-// `stream` or `stream_file`. The main thread never calls into Allegro while holding it:
-// the refill holds it under Allegro's timer lock and then takes Allegro's voice lock, so
-// the main thread only detaches a handle under it and releases the object afterwards.
+// `stream` or `stream_file`; the main thread only detaches a handle under it and releases
+// the object afterwards.
 std::mutex stream_lock;
 
 const unsigned char* last_refill = nullptr;
@@ -41,9 +42,7 @@ public:
     {
         if (myThread.joinable()) return;
         myStopping = false;
-        // Started with every signal blocked, which it keeps, as the library's own threads
-        // do: a signal then goes to the main thread, whose handler shuts the library down
-        // with the main flow stopped (platform/process/library_signals.h).
+        // Started with every signal blocked, which it keeps: a signal goes to the main thread.
         sigset_t all, before;
         sigfillset(&all);
         pthread_sigmask(SIG_BLOCK, &all, &before);
@@ -91,9 +90,9 @@ RefillThreadTYPE refill_thread;
 // damaged header, and Allegro's mixer steps through samples in fixed point not made for it.
 constexpr int MAX_STREAM_FREQ = 192000;
 
-// Values that are ours to trust only once checked: Allegro sizes each buffer for 8 or
+// Values that are ours to trust only once checked: the stream sizes each piece for 8 or
 // 16 bits and for one or two channels, and the refill moves STREAM_BUFFER_SIZE * bps
-// bytes into it, so any other depth would write past the buffer.
+// bytes into it, so any other depth would write past the piece.
 bool Header_Is_Playable(const WFXSTREAM& header)
 {
     return (header.bits == 8 || header.bits == 16) && header.freq > 0 && header.freq <= MAX_STREAM_FREQ;
@@ -109,10 +108,10 @@ bool Read_Int32_LE(FILE* file, int& value)
     return true;
 }
 
-AUDIOSTREAM* Detach_Stream()
+SoundStreamTYPE* Detach_Stream()
 {
     std::lock_guard<std::mutex> hold(stream_lock);
-    AUDIOSTREAM* old = stream;
+    SoundStreamTYPE* old = stream;
     stream = nullptr;
     last_refill = nullptr;
     return old;
@@ -133,7 +132,7 @@ void Close_Music_File()
 
 void Stop_Music_Stream()
 {
-    if (AUDIOSTREAM* old = Detach_Stream()) stop_audio_stream(old);
+    if (SoundStreamTYPE* old = Detach_Stream()) Stop_Sound_Stream(old);
 }
 
 }  // namespace
@@ -172,7 +171,7 @@ void stream_select_mfx(const char* name)
                        Read_Int32_LE(file, wfx.bits) && Read_Int32_LE(file, wfx.stereo) &&
                        Read_Int32_LE(file, wfx.freq);
     if (!header_read || !Header_Is_Playable(wfx)) {
-        // A cut-off header or a format Allegro cannot take: the game plays in silence.
+        // A cut-off header or a format the stream cannot take: the game plays in silence.
         Close_Music_File();
         return;
     }
@@ -181,15 +180,15 @@ void stream_select_mfx(const char* name)
     if (wfx.stereo != 0) wfx.bps *= 2;
     wfx.played = 0;
 
-    AUDIOSTREAM* started = play_audio_stream(STREAM_BUFFER_SIZE, wfx.bits, wfx.stereo, wfx.freq, stream_vol, 128);
+    SoundStreamTYPE* started = Play_Sound_Stream(STREAM_BUFFER_SIZE, wfx.bits, wfx.stereo != 0, wfx.freq, stream_vol);
     std::lock_guard<std::mutex> hold(stream_lock);
     stream = started;
 }
 
 void stream_start()
 {
-    // Without a sound driver nothing is heard: there is nothing to refill for.
-    if (digi_driver && digi_driver->id == DIGI_NONE) return;
+    // Without a sound device nothing is heard: there is nothing to refill for.
+    if (!Sound_Playing()) return;
     refill_thread.Start();
 }
 
@@ -198,7 +197,7 @@ void stream_callback()
     std::lock_guard<std::mutex> hold(stream_lock);
     if (!stream_file || !stream) return;
 
-    auto* data = static_cast<unsigned char*>(get_audio_stream_buffer(stream));
+    auto* data = static_cast<unsigned char*>(Sound_Stream_Piece(stream));
     if (!data) return;
 
     // The last read came up short: the data has run out, so start it again.
@@ -217,7 +216,7 @@ void stream_callback()
     wfx.played = played > INT_MAX ? INT_MAX : static_cast<int>(played);
 
     last_refill = data;
-    free_audio_stream_buffer(stream);
+    Hand_Over_Sound_Piece(stream);
 }
 
 // Marks where the refill's code ends; never called.

@@ -1,8 +1,8 @@
 #ifndef STRATOFIRE_MUSIC_MUSIC_STREAM_H
 #define STRATOFIRE_MUSIC_MUSIC_STREAM_H
 
-// The background music: a small header and raw samples, fed into an Allegro audio
-// stream one buffer at a time by a refill that runs every 250 ms from stream_start to
+// The background music: a small header and raw samples, fed into the sound device's
+// stream (platform/sound/sound_stream.h) one piece at a time by a refill that runs every 250 ms from stream_start to
 // stream_stop. The data loops without end; reading restarts at the first byte after the
 // header.
 //
@@ -13,7 +13,7 @@
 
 #include <cstdio>
 
-#include <allegro.h>
+#include "platform/sound/sound_stream.h"
 
 // The music file's header as read, with two values worked out from it.
 struct WFXSTREAM
@@ -31,7 +31,7 @@ struct WFXSTREAM
 constexpr long WFX_HEADER_SIZE = 22;
 
 extern WFXSTREAM wfx;
-extern AUDIOSTREAM* stream;   // null while no music is set up
+extern SoundStreamTYPE* stream;   // null while no music is set up
 extern FILE* stream_file;     // null while closed
 
 void install_stream();

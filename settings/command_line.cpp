@@ -33,6 +33,8 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
             line.help = true;
         } else if (option == "--version") {
             line.version = true;
+        } else if (option == "--verbose") {
+            line.verbose = true;
         } else if (option == "--replay") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 line.error = "--replay needs a replay file or the rank of a kept replay";
@@ -86,7 +88,7 @@ CommandLineTYPE Read_Command_Line(int argc, const char* const* argv)
 const char* Usage_Line()
 {
     return "usage: stratofire [--fullscreen | --window] [--scale N | --scale fit] [--level N] "
-           "[--replay FILE|RANK [--verify]] [--replays] [--help] [--version]";
+           "[--replay FILE|RANK [--verify]] [--replays] [--verbose] [--help] [--version]";
 }
 
 std::string Practice_Level_Refusal(int level, int reached)

@@ -2,7 +2,7 @@
 #define STRATOFIRE_SETTINGS_COMMAND_LINE_H
 
 // The game's options: --fullscreen, --window, --scale N or fit (or --scale=N), --help, --version,
-// --replay FILE|RANK with --verify, --replays, --level N. Of --fullscreen and --window the
+// --replay FILE|RANK with --verify, --replays, --level N, --verbose. Of --fullscreen and --window the
 // last one given counts. Options that cannot be used together (--replay and --replays; a
 // screen option with --verify or --replays, which show none; --level with either) are
 // refused in one line.
@@ -20,6 +20,7 @@ struct CommandLineTYPE
     bool verify = false;        // --verify: the replay checked without a screen
     bool list_replays = false;  // --replays
     int practice_level = 0;     // --level: a practice game from this level (1 to NUM_LEVELS); 0 without
+    bool verbose = false;       // --verbose: how the picture is drawn, said on stderr
     std::string error;  // set: what is wrong, for "stratofire: <error>" and the usage line; ready to be shown
 };
 

@@ -53,9 +53,9 @@ void Place(DisplayPlanTYPE& plan, int desktop_width, int desktop_height, int wid
         plan.picture_width = SCREEN_WIDTH * plan.scale;
         plan.picture_height = SCREEN_HEIGHT * plan.scale;
     }
-    if (plan.mode == ScreenMode::fullscreen && plan.scale != 1) {
-        plan.width = desktop_width;
-        plan.height = desktop_height;
+    if (plan.mode == ScreenMode::fullscreen) {
+        plan.width = std::max(desktop_width, plan.picture_width);
+        plan.height = std::max(desktop_height, plan.picture_height);
     } else {
         plan.width = plan.picture_width;
         plan.height = plan.picture_height;
@@ -94,6 +94,7 @@ DisplayPlanTYPE Plan_Display(int desktop_width, int desktop_height, const Displa
         desktop_height = SCREEN_HEIGHT;
     }
     DisplayPlanTYPE plan;
+    plan.way = settings.way;
     plan.mode = command_line.mode != ScreenMode::unset ? command_line.mode
               : settings.mode != ScreenMode::unset    ? settings.mode
                                                       : ScreenMode::fullscreen;

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/screen/picture_way.h"
+
 enum class ScreenMode { unset, fullscreen, window };
 
 // The scale "fit": the largest that fits, not a whole number.
@@ -18,15 +20,17 @@ struct DisplayRequestTYPE
 {
     ScreenMode mode = ScreenMode::unset;
     int scale = 0;  // 0: unset; a whole number, or FIT_SCALE
+    PictureWayEnum way = PictureWayEnum::best;  // only the settings file sets it
 };
 
 struct DisplayPlanTYPE
 {
     ScreenMode mode = ScreenMode::fullscreen;
     int scale = 1;                                  // a whole number, or FIT_SCALE
-    int width = 640, height = 480;                  // the graphics mode to ask the library for
+    int width = 640, height = 480;                  // the window's size; in full screen the desktop's
     int picture_width = 640, picture_height = 480;  // the scaled picture on it
     int left = 0, top = 0;                          // where the scaled picture starts on it
+    PictureWayEnum way = PictureWayEnum::best;
     std::string refusal;            // set: the command line asked for what cannot be had
     std::string notice;             // set: a line for the terminal about a setting not followed
 };
@@ -39,8 +43,8 @@ int Largest_Window_Scale(int desktop_width, int desktop_height);
 // The command line wins over the settings; without either, full screen at the largest
 // whole scale, or at "fit" where that is only 1 and the screen is at least FIT_BY_DEFAULT
 // times the picture both ways (the small laptop screens: 1366x768, 1440x900, 1536x864).
-// Full screen at scale 1 is the plain 640x480 mode the game has always asked for. A
-// desktop size of 0 (unknown) counts as 640x480.
+// Full screen is the desktop's size at every scale, the picture centred on it. A desktop
+// size of 0 (unknown) counts as 640x480.
 constexpr double FIT_BY_DEFAULT = 1.25;
 DisplayPlanTYPE Plan_Display(int desktop_width, int desktop_height, const DisplayRequestTYPE& command_line,
                              const DisplayRequestTYPE& settings);

@@ -42,9 +42,17 @@ DisplayRequestTYPE Read_Display_Settings(const SettingsTYPE& settings, std::ostr
                 Tell(settings, "scale", messages) << "scale = \"" << Shown_Text(value) << "\" in [display] is not a whole number from 1 to "
                                                   << MAX_SCALE << " or fit; the line is left out\n";
             }
+        } else if (Is_Setting(name, "renderer")) {
+            const std::string value = settings.Get(SECTION, name.c_str());
+            if (value == "auto") request.way = PictureWayEnum::best;
+            else if (value == "gpu") request.way = PictureWayEnum::graphics_card;
+            else if (value == "software") request.way = PictureWayEnum::processor;
+            else
+                Tell(settings, "renderer", messages) << "renderer = \"" << Shown_Text(value)
+                                                     << "\" in [display] is not auto, gpu or software; the line is left out\n";
         } else {
             Tell(settings, name.c_str(), messages) << "\"" << Shown_Text(name)
-                                                   << "\" in [display] is not a display setting (mode, scale); the line is left out\n";
+                                                   << "\" in [display] is not a display setting (mode, scale, renderer); the line is left out\n";
         }
     }
     return request;

@@ -5,6 +5,7 @@
 //     [display]
 //     mode = window        # or fullscreen
 //     scale = 2            # a whole number (one that does not fit is lowered), or fit
+//     renderer = auto      # gpu: the graphics card draws the picture; software: the processor
 // A bad value is named on `messages` and left out; the command line wins over both.
 
 #include <ostream>

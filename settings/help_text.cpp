@@ -22,7 +22,8 @@ std::string Settings_Lines(const SettingsPlacesTYPE& settings)
         text += "    " + Shown_Text(error ? path : shown.string()) +
                 (is_read ? " (read)\n" : Settings_File_There(path) ? " (there, not read)\n" : " (not there)\n");
     }
-    return text + "    ([display] mode = window|fullscreen, scale = N|fit; [keys], [joystick]; [menu] demo_after = seconds;\n"
+    return text + "    ([display] mode = window|fullscreen, scale = N|fit, renderer = auto|gpu|software; [keys], [joystick];\n"
+                  "     [menu] demo_after = seconds;\n"
                   "     the command line wins)\n";
 }
 
@@ -48,11 +49,13 @@ std::string Help_Text(const GamePlacesTYPE& places, const SettingsPlacesTYPE& se
             "  --replay N     the kept replay of the high score of rank N (1 to 10)\n"
             "  --verify       with --replay: check it without a screen; prints whether it matches\n"
             "  --replays      list the kept replays with rank, name, score, level and date\n"
+            "  --verbose      say how the picture is drawn: by the graphics card or by the processor\n"
             "  --help         this text\n"
             "  --version      the version\n\n"
             "Controls:\n"
             "  arrow keys move, Ctrl or Space fires, 1 2 3 4 pick laser, minigun, plasma, torpedo,\n"
             "  Esc leaves a game for the menu (Play resumes it); a gamepad plays too.\n"
+            "  Alt+Enter switches between full screen and a window.\n"
             "  The menus take the mouse, or Up, Down or Tab and Enter (Esc goes back), or a gamepad's\n"
             "  stick with A to choose and B to go back; the name and volume prompts take letters,\n"
             "  digits, Backspace and Enter, and the pad's stick picks a name's letters (A saves);\n"

@@ -3,13 +3,15 @@
 #include <allegro.h>
 #include <deque>
 
+#include "platform/input/device_events.h"
 #include "platform/input/joystick.h"
 
 namespace {
 
 InputScript input_script;
 long script_polls = 0;
-std::deque<int> scripted_keys;
+constexpr std::size_t TYPED_KEYS_KEPT = 64;
+std::deque<int> typed_keys;
 
 void Run_Script()
 {
@@ -21,14 +23,14 @@ void Run_Script()
 // The joystick is polled with the keyboard everywhere: the menus and boxes answer the pad too.
 void Input_Poll_Keyboard()
 {
-    poll_keyboard();
+    Take_Device_Events();
     Joystick_Poll();
     Run_Script();
 }
 
 void Input_Poll_Mouse()
 {
-    poll_mouse();
+    Take_Device_Events();
     Run_Script();
 }
 
@@ -39,32 +41,27 @@ bool Input_Key(int scancode)
 
 bool Input_Keypressed()
 {
-    if (input_script) return !scripted_keys.empty();
-    return keypressed() != 0;
+    return !typed_keys.empty();
 }
 
 int Input_Readkey()
 {
-    if (input_script) {
-        if (scripted_keys.empty()) return 0;
-        int keycode = scripted_keys.front();
-        scripted_keys.pop_front();
-        return keycode;
-    }
-    return readkey();
+    if (typed_keys.empty()) return 0;
+    const int keycode = typed_keys.front();
+    typed_keys.pop_front();
+    return keycode;
 }
 
 void Input_Clear_Keybuf()
 {
-    if (input_script) scripted_keys.clear();
-    else clear_keybuf();
+    typed_keys.clear();
 }
 
 void Set_Input_Script(InputScript script)
 {
     input_script = std::move(script);
     script_polls = 0;
-    scripted_keys.clear();
+    typed_keys.clear();
 }
 
 void Clear_Input_Script()
@@ -74,5 +71,6 @@ void Clear_Input_Script()
 
 void Input_Queue_Key(int keycode)
 {
-    scripted_keys.push_back(keycode);
+    // As the library's keyboard buffer: a full one takes no more.
+    if (typed_keys.size() < TYPED_KEYS_KEPT) typed_keys.push_back(keycode);
 }

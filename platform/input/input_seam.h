@@ -2,16 +2,17 @@
 #define STRATOFIRE_PLATFORM_INPUT_INPUT_SEAM_H
 
 // Every read of the keyboard and mouse goes through these calls, so that a script can
-// play the part of the player. Without a script they are Allegro's own calls; the held
-// key state and the pointer are Allegro's globals `key`, `mouse_x`, `mouse_y`, `mouse_b`,
-// which a script writes directly. So is the joystick's state, `joy` and `num_joysticks`
-// (platform/input/joystick.h). A poll only reads: whatever the close button asked for is
-// answered where the game's loops ask for it (platform/process/close_button.h).
+// play the part of the player. The held key state and the pointer are the library's
+// globals `key`, `mouse_x`, `mouse_y`, `mouse_b`, which the window's events
+// (device_events.h) and a script write alike; typed keys wait in one queue, as in the
+// library's keyboard buffer. So is the joystick's state written by a script, `joy` and
+// `num_joysticks` (platform/input/joystick.h). A poll only reads: whatever the close button
+// asked for is answered where the game's loops ask for it (platform/process/close_button.h).
 
 #include <functional>
 
-void Input_Poll_Keyboard();          // poll_keyboard and the joystick's poll, then the script's turn
-void Input_Poll_Mouse();             // poll_mouse, then the script's turn
+void Input_Poll_Keyboard();          // the window's events and the joystick's poll, then the script's turn
+void Input_Poll_Mouse();             // the window's events, then the script's turn
 bool Input_Key(int scancode);        // key[scancode] held
 bool Input_Keypressed();             // keypressed
 int  Input_Readkey();                // readkey
@@ -20,11 +21,10 @@ void Input_Clear_Keybuf();           // clear_keybuf
 
 // Input a script plays instead of the player: the pilot flies with it, and the tests play
 // with it. While a script is set, every poll calls it (it may change `key`, the mouse
-// globals and queue typed keys), and typed keys come from the script's queue instead of
-// Allegro's keyboard buffer. The argument counts the polls since the script was set.
+// globals and queue typed keys). The argument counts the polls since the script was set.
 using InputScript = std::function<void(long poll_count)>;
 void Set_Input_Script(InputScript script);
 void Clear_Input_Script();
-void Input_Queue_Key(int keycode);   // a typed key: (scancode << 8) | character
+void Input_Queue_Key(int keycode);   // a typed key, as readkey gives it: (scancode << 8) | character
 
 #endif

@@ -1,6 +1,5 @@
 #include "platform/process/close_button.h"
 
-#include <allegro.h>
 #include <atomic>
 #include <cstdlib>
 
@@ -10,17 +9,16 @@ std::atomic<bool> closed{false};
 int open_entries = 0;  // main thread only
 void (*program_shutdown)() = nullptr;
 
-void Pressed()
-{
-    closed = true;
-}
-
 } // namespace
 
 void Close_Button_Start(void (*shutdown)())
 {
     program_shutdown = shutdown;
-    set_close_button_callback(Pressed);
+}
+
+void Request_Close()
+{
+    closed = true;
 }
 
 void End_If_Closed()

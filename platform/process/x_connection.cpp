@@ -32,15 +32,15 @@ int Lost_Display(Display*)
 
 } // namespace
 
-std::string Library_Start_Failure(const char* library_error)
+std::string Display_Start_Failure(const char* sdl_error)
 {
-    std::string line = "stratofire: cannot start the Allegro library";
+    std::string line = "stratofire: cannot open the game's window";
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name)
         line += ": DISPLAY is not set, and the game needs an X display";
     else
         line += std::string(" on the X display \"") + Shown_Text(name) + "\"";
-    if (library_error && *library_error) line += std::string(" (") + Shown_Text(library_error) + ")";
+    if (sdl_error && *sdl_error) line += std::string(" (") + Shown_Text(sdl_error) + ")";
     return line + "\n";
 }
 

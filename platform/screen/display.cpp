@@ -3,110 +3,191 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/process/clock.h"
 #include "platform/screen/changed_areas.h"
-#include "platform/screen/pointer_mapping.h"
-#include "platform/screen/scaled_copy.h"
+#include "platform/screen/game_window.h"
 #include "platform/screen/start_refusal.h"
+#include "platform/screen/surface_output.h"
+#include "platform/screen/texture_output.h"
 
 namespace {
 
+// The memory bitmap standing in for the screen of a game without one, at scale 1.
+class MemoryScreenOutputTYPE : public PictureOutputTYPE
+{
+public:
+    bool Takes_Tiles() const override { return false; }
+    void Set_Palette(const RGB*) override {}
+    void Send(BITMAP* shown, const PictureAreaTYPE& area) override
+    {
+        blit(shown, screen, area.x, area.y, area.x, area.y, area.w, area.h);
+    }
+    void Present() override {}
+};
+
 struct ShownScreen
 {
-    bool scaled_up = false;
-    int picture_width = 0, picture_height = 0;  // the game's picture
-    int width = 0, height = 0;                  // the picture on the screen
-    int left = 0, top = 0;
-    BITMAP* shown = nullptr;     // the picture as the screen shows it now
-    BITMAP* scaled = nullptr;    // scaled up: `shown` scaled, the source of every copy to the screen
-    BITMAP* under = nullptr;     // what the pointer covers in a picture while it is shown
-    bool unseen = false;         // headless, and nobody looks: nothing is kept or copied
+    int picture_width = 0, picture_height = 0;
+    BITMAP* shown = nullptr;  // the picture as the window shows it now
+    std::unique_ptr<PictureOutputTYPE> output;  // none: headless and nobody looks
+    PALETTE palette = {};     // the colours the output has
+    bool palette_sent = false;
+    BITMAP* under = nullptr;  // what the pointer covers in a picture while it is shown
 };
 
 ShownScreen display;
 BITMAP* headless_screen = nullptr;  // the memory bitmap standing in for the screen, headless
 
-std::string Size_Text(int width, int height)
-{
-    return std::to_string(width) + "x" + std::to_string(height);
-}
+// The window, the renderer where the graphics card draws, and the two modes Alt+Enter swaps.
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+ScreenModeTYPE mode_now, mode_other;
+bool pointer_on_window = false;
 
-bool Plain_Mode(int width, int height)
-{
-    if (set_gfx_mode(GFX_AUTODETECT, width, height, 0, 0) == 0) return true;
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) == 0) return true;
-    Refuse_Start("stratofire: cannot set a " + Size_Text(width, height) +
-                 " graphics mode, full screen or windowed: " + allegro_error + "\n");
-    return false;
-}
+// The arrow the menus point with: 'X' its outline, '.' inside it; its tip is the pointer's place.
+const char* const ARROW[] = {
+    "X", "XX", "X.X", "X..X", "X...X", "X....X", "X.....X", "X......X", "X.......X", "X........X",
+    "X.....XXXXX", "X..X..X", "X.X X..X", "XX  X..X", "X    X..X", "     X..X", "      XX",
+};
+BITMAP* arrow = nullptr;
 
-bool Window_Mode(const ScreenModeTYPE& mode)
+// The palette entry nearest to a colour, leaving out 0, the sprites' see-through colour.
+int Nearest_Colour(const RGB* palette, int r, int g, int b)
 {
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, mode.width, mode.height, 0, 0) == 0) return true;
-    Refuse_Start("stratofire: cannot open a " + Size_Text(mode.width, mode.height) + " window: " + allegro_error +
-                 "\n");
-    return false;
-}
-
-bool Plain_Or_Window_Mode(int picture_width, int picture_height, const ScreenModeTYPE& mode)
-{
-    if (mode.kind == ScreenModeTYPE::plain) return Plain_Mode(picture_width, picture_height);
-    return Window_Mode(mode);
-}
-
-// The mode itself; the mode that was had comes back in `had`.
-bool Set_Mode(int picture_width, int picture_height, const ScreenModeTYPE& mode, const ScreenModeTYPE& window_instead,
-              ScreenModeTYPE& had)
-{
-    had = mode;
-    if (mode.kind != ScreenModeTYPE::full_screen) return Plain_Or_Window_Mode(picture_width, picture_height, mode);
-    // Exactly the desktop's size: the full-screen driver then has no mode to switch to.
-    if (set_gfx_mode(GFX_XWINDOWS_FULLSCREEN, mode.width, mode.height, 0, 0) == 0) return true;
-    had = window_instead;
-    std::fprintf(stderr, "stratofire: no full screen at %dx%d (%s); playing in a %dx%d window instead\n",
-                 mode.width, mode.height, allegro_error, had.width, had.height);
-    return Plain_Or_Window_Mode(picture_width, picture_height, had);
-}
-
-// The screen brought to `area` of the kept picture.
-void Copy_To_Screen(const PictureAreaTYPE& area)
-{
-    if (!display.scaled_up) {
-        blit(display.shown, screen, area.x, area.y, display.left + area.x, display.top + area.y, area.w, area.h);
-        return;
+    int best = 1, best_distance = -1;
+    for (int i = 1; i < PAL_SIZE; ++i) {
+        const int distance = (palette[i].r - r) * (palette[i].r - r) + (palette[i].g - g) * (palette[i].g - g) +
+                             (palette[i].b - b) * (palette[i].b - b);
+        if (best_distance < 0 || distance < best_distance) best = i, best_distance = distance;
     }
-    Scale_Area(display.shown, display.scaled, area);
-    const int left = Scaled_Start(area.x, display.picture_width, display.width);
-    const int top = Scaled_Start(area.y, display.picture_height, display.height);
-    const int right = Scaled_Start(area.x + area.w, display.picture_width, display.width);
-    const int bottom = Scaled_Start(area.y + area.h, display.picture_height, display.height);
-    blit(display.scaled, screen, left, top, display.left + left, display.top + top, right - left, bottom - top);
+    return best;
+}
+
+void Draw_Arrow(const RGB* palette)
+{
+    const int rows = static_cast<int>(sizeof ARROW / sizeof ARROW[0]);
+    if (!arrow) arrow = create_bitmap_ex(8, 11, rows);
+    if (!arrow) return;
+    const int outline = Nearest_Colour(palette, 0, 0, 0), inside = Nearest_Colour(palette, 63, 63, 63);
+    clear(arrow);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; ARROW[y][x]; ++x)
+            if (ARROW[y][x] != ' ') putpixel(arrow, x, y, ARROW[y][x] == 'X' ? outline : inside);
+}
+
+void Send_Whole()
+{
+    display.output->Send(display.shown, {0, 0, display.picture_width, display.picture_height});
+    display.output->Present();
+}
+
+// A new palette (set_palette since the last picture) reaches the output, and every pixel with it.
+bool Take_Palette()
+{
+    PALETTE now;
+    get_palette(now);
+    if (display.palette_sent && std::memcmp(now, display.palette, sizeof now) == 0) return false;
+    std::memcpy(display.palette, now, sizeof now);
+    display.palette_sent = true;
+    display.output->Set_Palette(display.palette);
+    Draw_Arrow(display.palette);
+    return true;
 }
 
 void Show(BITMAP* picture)
 {
-    // At scale 1 a copy costs more by its rows and rectangles than by its pixels (the
-    // library writes the screen row by row, and the X server takes each rectangle as a
-    // request of its own): the tiles of a frame of play, hundreds of them, cost the game and
-    // the X server more than the one rectangle round them. Scaled, each pixel costs its block.
+    if (!display.output) return;
+    const bool whole = Take_Palette();
+    // With the palette, every pixel changed: the picture goes whole.
     std::vector<PictureAreaTYPE> areas;
-    if (display.scaled_up) areas = Changed_Areas(picture, display.shown);
+    if (whole) areas = {{0, 0, display.picture_width, display.picture_height}};
+    else if (display.output->Takes_Tiles()) areas = Changed_Areas(picture, display.shown);
     else if (const PictureAreaTYPE bounds = Changed_Bounds(picture, display.shown); bounds.w > 0) areas = {bounds};
     for (const PictureAreaTYPE& area : areas) {
         blit(picture, display.shown, area.x, area.y, area.x, area.y, area.w, area.h);
-        Copy_To_Screen(area);
+        display.output->Send(display.shown, area);
     }
+    if (!areas.empty()) display.output->Present();
+}
+
+// The picture centred in `width` x `height`, at the mode's size or as large as fits there.
+PicturePlaceTYPE Place_In(int width, int height, int shown_width, int shown_height)
+{
+    if (shown_width > width || shown_height > height) {
+        shown_width = std::min(width, height * display.picture_width / display.picture_height);
+        shown_height = shown_width * display.picture_height / display.picture_width;
+    }
+    return {display.picture_width, display.picture_height, (width - shown_width) / 2, (height - shown_height) / 2,
+            shown_width, shown_height};
+}
+
+PicturePlaceTYPE Window_Place()
+{
+    int width = 0, height = 0;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
+    else SDL_GetWindowSize(window, &width, &height);
+    return Place_In(width, height, mode_now.shown_width, mode_now.shown_height);
+}
+
+// The output for the window as it is now, the whole picture on it.
+void Make_Window_Output()
+{
+    const PicturePlaceTYPE place = Window_Place();
+    display.output = renderer ? Texture_Output(renderer, place) : nullptr;
+    if (!display.output) {
+        if (renderer) {
+            std::fprintf(stderr, "stratofire: the graphics card cannot hold the picture (%s); the processor draws it\n",
+                         SDL_GetError());
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+        display.output = Window_Surface_Output(window, place);
+    }
+    if (!display.output) return;
+    display.palette_sent = false;
+    Take_Palette();
+    Send_Whole();
+}
+
+// Whether a graphics card may be there to draw: without one (a virtual machine, a server)
+// asking for OpenGL only starts a software one, which costs many times the window's surface.
+bool Graphics_Card_Present()
+{
+    return access("/dev/dri", F_OK) == 0 || access("/dev/nvidia0", F_OK) == 0;
+}
+
+bool Open_Window(const ScreenModeTYPE& mode, bool opengl)
+{
+    window = Make_Game_Window({mode.full_screen, mode.width, mode.height}, opengl);
+    return window != nullptr;
 }
 
 void Stop_Showing()
 {
-    if (display.scaled) destroy_bitmap(display.scaled);
+    display.output.reset();
     if (display.shown) destroy_bitmap(display.shown);
     if (display.under) destroy_bitmap(display.under);
     display = ShownScreen();
+    if (arrow) destroy_bitmap(arrow);
+    arrow = nullptr;
+}
+
+bool Keep_Picture(int picture_width, int picture_height)
+{
+    Stop_Showing();
+    display.picture_width = picture_width;
+    display.picture_height = picture_height;
+    display.shown = create_bitmap_ex(8, picture_width, picture_height);
+    if (!display.shown) return false;
+    clear(display.shown);
+    return true;
 }
 
 // The position of a fade (0 to 64) `ms` after its start: the library moves it on by half
@@ -125,8 +206,10 @@ void Fade(const RGB* source, const RGB* dest, int speed)
         if (position >= 64) break;
         fade_interpolate(source, dest, between, static_cast<int>(position), 0, PAL_SIZE - 1);
         set_palette(between);
+        if (display.output && Take_Palette()) Send_Whole();
     }
     set_palette(dest);
+    if (display.output && Take_Palette()) Send_Whole();
 }
 
 // Clipped to the picture; empty (w or h 0) when it lies outside.
@@ -148,45 +231,64 @@ PictureAreaTYPE Inside_Picture(PictureAreaTYPE area)
 
 } // namespace
 
-bool Display_Start(int picture_width, int picture_height, const ScreenModeTYPE& mode,
-                   const ScreenModeTYPE& window_instead)
+bool Display_Start(int picture_width, int picture_height, const ScreenModeTYPE& mode, const ScreenModeTYPE& other,
+                   PictureWayEnum way, bool verbose)
 {
-    ScreenModeTYPE had;
-    if (!Set_Mode(picture_width, picture_height, mode, window_instead, had)) return false;
-    if (Display_Start_On_Screen(picture_width, picture_height, had.shown_width, had.shown_height)) return true;
-    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    Refuse_Start("stratofire: not enough memory to scale the picture to " +
-                 Size_Text(had.shown_width, had.shown_height) + "\n");
-    return false;
-}
-
-bool Display_Start_On_Screen(int picture_width, int picture_height, int shown_width, int shown_height)
-{
-    Stop_Showing();
-    display.scaled_up = shown_width != picture_width || shown_height != picture_height;
-    display.picture_width = picture_width;
-    display.picture_height = picture_height;
-    display.width = shown_width;
-    display.height = shown_height;
-    display.left = (screen->w - shown_width) / 2;
-    display.top = (screen->h - shown_height) / 2;
-    display.shown = create_bitmap_ex(8, picture_width, picture_height);
-    if (display.scaled_up) display.scaled = create_bitmap_ex(8, shown_width, shown_height);
-    if (!display.shown || (display.scaled_up && !display.scaled)) {
-        Stop_Showing();
+    mode_now = mode;
+    mode_other = other;
+    const bool try_card = way == PictureWayEnum::graphics_card ||
+                          (way == PictureWayEnum::best && Graphics_Card_Present());
+    if (!Open_Window(mode_now, try_card)) {
+        std::swap(mode_now, mode_other);
+        if (!mode_now.full_screen && Open_Window(mode_now, try_card)) {
+            std::fprintf(stderr, "stratofire: playing in a %dx%d window instead\n", mode_now.width, mode_now.height);
+        } else {
+            Refuse_Start(std::string("stratofire: cannot open the game's window: ") + SDL_GetError() + "\n");
+            return false;
+        }
+    }
+    std::string why = way == PictureWayEnum::processor ? "as the settings ask" : "no graphics card found";
+    if (try_card) {
+        renderer = Hardware_Renderer(window, why);
+        if (!renderer && way == PictureWayEnum::graphics_card)
+            std::fprintf(stderr, "stratofire: no graphics card to draw the picture (%s); the processor draws it\n",
+                         why.c_str());
+    }
+    Show_Game_Window(window, {mode_now.full_screen, mode_now.width, mode_now.height});
+    if (!Keep_Picture(picture_width, picture_height)) {
+        Refuse_Start("stratofire: not enough memory for the picture\n");
         return false;
     }
-    // The screen and the picture kept of it start alike: black.
-    clear(display.shown);
-    if (display.scaled) clear(display.scaled);
-    clear(screen);
+    Make_Window_Output();
+    if (!display.output) {
+        Refuse_Start(std::string("stratofire: cannot draw into the game's window: ") + SDL_GetError() + "\n");
+        return false;
+    }
+    if (verbose) {
+        if (renderer) std::fprintf(stderr, "stratofire: the graphics card draws the picture (%s), in step with the monitor\n", why.c_str());
+        else std::fprintf(stderr, "stratofire: the processor draws the picture into the window (%s)\n", why.c_str());
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    const PicturePlaceTYPE place = Window_Place();
+    SDL_WarpMouseInWindow(window, place.left + place.width / 2, place.top + place.height / 2);
+    pointer_on_window = true;
+    return true;
+}
+
+bool Display_Start_On_Surface(int picture_width, int picture_height, SDL_Surface* surface, int shown_width,
+                              int shown_height)
+{
+    if (!Keep_Picture(picture_width, picture_height)) return false;
+    pointer_on_window = true;
+    display.output = Memory_Surface_Output(surface, Place_In(surface->w, surface->h, shown_width, shown_height));
+    Take_Palette();
     return true;
 }
 
 bool Display_Start_Headless(int picture_width, int picture_height, ScreenSeenEnum seen)
 {
     const bool unseen = seen == ScreenSeenEnum::unseen;
-    if (headless_screen && screen == headless_screen && display.unseen == unseen && (unseen || display.shown))
+    if (headless_screen && screen == headless_screen && !display.output == unseen && (unseen || display.shown))
         return true;
     if (!system_driver && install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) return false;
     set_color_depth(8);
@@ -195,9 +297,10 @@ bool Display_Start_Headless(int picture_width, int picture_height, ScreenSeenEnu
     screen = headless_screen;
     if (unseen) {
         Stop_Showing();
-        display.unseen = true;
-    } else if (!Display_Start_On_Screen(picture_width, picture_height, picture_width, picture_height)) {
-        return false;
+    } else {
+        if (!Keep_Picture(picture_width, picture_height)) return false;
+        display.output = std::make_unique<MemoryScreenOutputTYPE>();
+        clear(screen);
     }
     if (!Clock_Stepped()) Use_Stepped_Clock();
     return true;
@@ -206,6 +309,10 @@ bool Display_Start_Headless(int picture_width, int picture_height, ScreenSeenEnu
 void Display_Stop()
 {
     Stop_Showing();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    renderer = nullptr;
+    window = nullptr;
     // A screen put in place of the headless one (by a test) is its owner's to free.
     if (headless_screen && screen == headless_screen) {
         destroy_bitmap(headless_screen);
@@ -214,60 +321,94 @@ void Display_Stop()
     }
 }
 
-void Display_Map_Pointer()
+SDL_Window* Display_Window()
 {
-    if (display.scaled_up)
-        Point_In_Picture(display.picture_width, display.picture_height, display.width, display.height, display.left,
-                         display.top);
+    return window;
+}
+
+void Display_Switch_Mode()
+{
+    if (!window) return;
+    std::swap(mode_now, mode_other);
+    Show_Game_Window(window, {mode_now.full_screen, mode_now.width, mode_now.height});
+    Make_Window_Output();
+}
+
+void Display_Window_Changed()
+{
+    if (window) Make_Window_Output();
+}
+
+void Display_Picture_Point(int x, int y, int& picture_x, int& picture_y)
+{
+    if (!window) {
+        picture_x = x;
+        picture_y = y;
+        return;
+    }
+    const PicturePlaceTYPE place = Window_Place();
+    picture_x = Picture_Coordinate(x, place.left, place.width, place.picture_width);
+    picture_y = Picture_Coordinate(y, place.top, place.height, place.picture_height);
+}
+
+void Display_Pointer_On_Window(bool on)
+{
+    pointer_on_window = on;
+}
+
+void Keep_Screen_Awake(bool awake)
+{
+    if (!window) return;
+    if (awake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
 }
 
 void Show_Picture(BITMAP* picture)
 {
-    if (!display.unseen) Show(picture);
+    Show(picture);
 }
 
 void Show_Picture_And_Pointer(BITMAP* picture)
 {
-    // Drawn as the library's documentation draws a pointer of one's own: not while the
-    // pointer is off the window, where the desktop shows its own.
-    if (display.unseen) return;
-    BITMAP* const pointer = mouse_sprite;
-    if (!pointer || !mouse_on_screen()) {
+    // Not while the pointer is off the window, where the desktop shows its own.
+    if (!display.output || !arrow || !pointer_on_window) {
         Show(picture);
         return;
     }
-    if (!display.under || display.under->w != pointer->w || display.under->h != pointer->h) {
-        if (display.under) destroy_bitmap(display.under);
-        display.under = create_bitmap_ex(8, pointer->w, pointer->h);
-        if (!display.under) {
-            Show(picture);
-            return;
-        }
+    if (!display.under) display.under = create_bitmap_ex(8, arrow->w, arrow->h);
+    if (!display.under) {
+        Show(picture);
+        return;
     }
     // Drawn into the picture for the comparison and taken out again: blit clips the pointer's
     // area to the picture the same way both times.
-    const int x = mouse_x - mouse_x_focus, y = mouse_y - mouse_y_focus;
-    blit(picture, display.under, x, y, 0, 0, pointer->w, pointer->h);
-    draw_sprite(picture, pointer, x, y);
+    blit(picture, display.under, mouse_x, mouse_y, 0, 0, arrow->w, arrow->h);
+    draw_sprite(picture, arrow, mouse_x, mouse_y);
     Show(picture);
-    blit(display.under, picture, 0, 0, x, y, pointer->w, pointer->h);
+    blit(display.under, picture, 0, 0, mouse_x, mouse_y, arrow->w, arrow->h);
 }
 
 void Clear_Picture()
 {
-    if (display.unseen) return;
-    clear(screen);
+    if (!display.output) return;
     clear(display.shown);
-    if (display.scaled) clear(display.scaled);
+    Send_Whole();
 }
 
 void Show_Text(const char* text, int x, int y, int colour, int background)
 {
-    if (display.unseen) return;
+    if (!display.output) return;
     textout_ex(display.shown, font, text, x, y, colour, background);
     // Clipped to the picture, as the text itself was.
     const PictureAreaTYPE area = Inside_Picture({x, y, text_length(font, text), text_height(font)});
-    if (area.w > 0 && area.h > 0) Copy_To_Screen(area);
+    if (area.w <= 0 || area.h <= 0) return;
+    display.output->Send(display.shown, area);
+    display.output->Present();
+}
+
+void Show_Text_Centre(const char* text, int x, int y, int colour, int background)
+{
+    Show_Text(text, x - text_length(font, text) / 2, y, colour, background);
 }
 
 void Fade_In(const RGB* palette, int speed)
@@ -280,9 +421,4 @@ void Fade_Out(int speed)
     PALETTE now;
     get_palette(now);
     Fade(now, black_palette, speed);
-}
-
-void Show_Text_Centre(const char* text, int x, int y, int colour, int background)
-{
-    Show_Text(text, x - text_length(font, text) / 2, y, colour, background);
 }

@@ -1,8 +1,6 @@
 #include "platform/screen/window_icon.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <map>
 
 #include "platform/files/regular_file.h"
 
@@ -45,40 +43,4 @@ std::vector<unsigned long> Read_Window_Icon(const char* path)
     FileKind kind;
     if (!Read_Regular_File(path, bytes, MAX_FILE_BYTES, kind)) return {};
     return Window_Icon_Values(bytes);
-}
-
-std::vector<std::string> Icon_Xpm(const std::vector<unsigned long>& values, unsigned long side)
-{
-    std::size_t at = 0;
-    while (at + 1 < values.size() && !(values[at] == side && values[at + 1] == side))
-        at += 2 + values[at] * values[at + 1];
-    if (at + 1 >= values.size()) return {};
-    const unsigned long* pixels = values.data() + at + 2;
-    // Two characters a pixel name up to 64 x 64 colours, more than any icon here has.
-    static const char CODES[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+#";
-    std::map<unsigned long, std::string> names;
-    std::vector<std::string> colours;
-    for (unsigned long i = 0; i < side * side; ++i) {
-        const unsigned long argb = pixels[i] >> 24 == 0 ? 0 : pixels[i] | 0xFF000000ul;
-        if (names.count(argb)) continue;
-        const std::size_t n = names.size();
-        if (n >= 64 * 64) return {};
-        const std::string name = {CODES[n / 64], CODES[n % 64]};
-        names[argb] = name;
-        char colour[16];
-        std::snprintf(colour, sizeof colour, "#%06lX", argb & 0xFFFFFFul);
-        colours.push_back(name + " c " + (argb == 0 ? std::string("None") : std::string(colour)));
-    }
-    std::vector<std::string> lines = {std::to_string(side) + " " + std::to_string(side) + " " +
-                                      std::to_string(colours.size()) + " 2"};
-    lines.insert(lines.end(), colours.begin(), colours.end());
-    for (unsigned long y = 0; y < side; ++y) {
-        std::string row;
-        for (unsigned long x = 0; x < side; ++x) {
-            const unsigned long argb = pixels[y * side + x];
-            row += names[argb >> 24 == 0 ? 0 : argb | 0xFF000000ul];
-        }
-        lines.push_back(row);
-    }
-    return lines;
 }

@@ -18,11 +18,6 @@ inline constexpr const char* WINDOW_ICON_FILE = "images/window_icon.argb";
 // last icon).
 std::vector<unsigned long> Window_Icon_Values(const std::string& bytes);
 
-// The icon of `side` x `side` pixels among `values` as XPM text, one string a line, with
-// two characters a pixel and its clear pixels "None": the form the library takes for the
-// icon of the window it makes (allegro_icon). Empty when there is no icon of that size.
-std::vector<std::string> Icon_Xpm(const std::vector<unsigned long>& values, unsigned long side);
-
 // Window_Icon_Values of the file; empty when it is missing or cannot be read. The window
 // then goes without an icon: nothing else depends on it.
 std::vector<unsigned long> Read_Window_Icon(const char* path = WINDOW_ICON_FILE);

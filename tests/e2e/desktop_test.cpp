@@ -7,7 +7,6 @@
 #include <regex>
 #include <thread>
 
-#include "platform/screen/window_icon.h"
 #include "tests/e2e/harness.h"
 
 using namespace layout;
@@ -36,7 +35,7 @@ protected:
         return Read_File(xprop.output_file);
     }
 
-    // The game's class and title, and its icon at the five sizes docks and task bars take.
+    // The game's class and title, and its icon.
     // They come just after the window shows: xprop is asked again for a few seconds.
     ::testing::AssertionResult Has_The_Games_Identity(unsigned long window)
     {
@@ -60,7 +59,8 @@ protected:
         const std::regex icon("Icon \\(([0-9]+) x ([0-9]+)\\):");
         for (std::sregex_iterator at(said.begin(), said.end(), icon), end; at != end; ++at)
             sizes += (sizes.empty() ? "" : " ") + (*at)[1].str() + "x" + (*at)[2].str();
-        if (sizes != "16x16 32x32 48x48 64x64 128x128") return "the icon's sizes are \"" + sizes + "\"";
+        // One size, the largest, as SDL takes it: docks scale it to theirs.
+        if (sizes != "128x128") return "the icon's sizes are \"" + sizes + "\"";
         return "";
     }
 
@@ -111,27 +111,9 @@ TEST_P(WindowIdentity, IsTheGamesClassTitleAndIcon)
     const unsigned long top = display_->Game_Top_Window();
     ASSERT_NE(top, 0u);
     EXPECT_TRUE(Has_The_Games_Identity(top));
-    // A window manager that reads only WM_HINTS finds the game's icon there too, at 48
-    // pixels (the library's full-screen window is managed by none).
-    if (c.arguments.empty()) return;
-    const Screenshot icon = display_->Hints_Icon(top);
-    ASSERT_EQ(icon.Width(), 48);
-    ASSERT_EQ(icon.Height(), 48);
-    const std::vector<unsigned long> values = Read_Window_Icon((Game_Folder() + "/" + WINDOW_ICON_FILE).c_str());
-    std::size_t at = 0;
-    while (at + 1 < values.size() && values[at] != 48) at += 2 + values[at] * values[at + 1];
-    ASSERT_LT(at + 1, values.size());
-    int differing = 0;
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) {
-            const unsigned long argb = values[at + 2 + static_cast<std::size_t>(y) * 48 + x];
-            if (argb >> 24 != 0 && icon.At(x, y) != (argb & 0xFFFFFF)) ++differing;
-        }
-    if (differing) icon.Save_Png(Scratch_Folder() + "/hints-icon.png");
-    EXPECT_EQ(differing, 0) << "of the icon's opaque pixels differ in the window's WM_HINTS icon (hints-icon.png)";
 }
 
-// The plain mode of old on a 640x480 screen, full screen scaled on a larger one, and a window.
+// Full screen on a 640x480 screen, full screen scaled on a larger one, and a window.
 INSTANTIATE_TEST_SUITE_P(, WindowIdentity,
                          ::testing::Values(IdentityCase{"PlainFullScreen", 640, 480, {}, PictureView{}},
                                            IdentityCase{"ScaledFullScreen", 1280, 1024, {}, {2, 0, 32, 1280, 1024}},
@@ -180,7 +162,7 @@ TEST_F(SecondCopy, WhereTheFirstCopysWindowIsGoneShowsItsRefusalInAWindowUntilIt
     };
 
     std::unique_ptr<ChildProcess> waiting;
-    ASSERT_NE(start_second(waiting), 0u) << "no message window with the focus\n" << Read_File(log_of(run));
+    ASSERT_NE(start_second(waiting), 0u) << "no message window\n" << Read_File(log_of(run));
     const auto waiting_shown = std::chrono::steady_clock::now();
     Save_Screen("refusal-already-running.png");
 
@@ -193,11 +175,11 @@ TEST_F(SecondCopy, WhereTheFirstCopysWindowIsGoneShowsItsRefusalInAWindowUntilIt
         {"Esc", [this](unsigned long) { display_->Key("Escape", true), display_->Key("Escape", false); }},
         {"a click on OK",
          [this](unsigned long window) {
-             // The OK button is centred at the foot of the window, a margin above its edge.
+             // The OK button is centred at the foot of the box, a margin above its edge.
              const Rect area = display_->Window_Area(window);
              const Rect game = display_->Window_Area(display_->Game_Top_Window());
              // The pointer moves in the picture's pixels: from the game window's corner.
-             display_->MoveMouse(area.x + area.w / 2 - game.x, area.y + area.h - 16 - 4 - game.y);
+             display_->MoveMouse(area.x + area.w / 2 - game.x, area.y + area.h - 40 - game.y);
              display_->MouseButton(true);
              display_->MouseButton(false);
          }},
@@ -207,8 +189,8 @@ TEST_F(SecondCopy, WhereTheFirstCopysWindowIsGoneShowsItsRefusalInAWindowUntilIt
         SCOPED_TRACE(c.what);
         std::unique_ptr<ChildProcess> second;
         const unsigned long window = start_second(second);
-        ASSERT_NE(window, 0u) << "no message window with the focus\n" << Read_File(log_of(run));
-        EXPECT_TRUE(Has_The_Games_Identity(window));
+        ASSERT_NE(window, 0u) << "no message window\n" << Read_File(log_of(run));
+        EXPECT_NE(Xprop(window).find("_NET_WM_NAME(UTF8_STRING) = \"Stratofire\"\n"), std::string::npos) << Xprop(window);
         // It waits for the player.
         std::this_thread::sleep_for(300ms);
         ASSERT_TRUE(second->Running());

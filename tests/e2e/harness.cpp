@@ -80,8 +80,7 @@ void PlayedGame::SetUp()
     for (const char* folder : {"images", "sound", "levels"})
         fs::copy(fs::path(STRATOFIRE_GAME_DIR) / folder, fs::path(game_folder_) / folder, fs::copy_options::recursive);
 
-    sound_ = std::make_unique<SoundCapture>(scratch_ + "/capture.wav");
-    Write_File(home_ + "/.asoundrc", sound_->Asoundrc());
+    sound_ = std::make_unique<SoundCapture>(scratch_ + "/capture.raw");
     menu_bank_ = Load_Bank(game_folder_, "images/menu.dat");
     display_ = std::make_unique<PrivateDisplay>(scratch_ + "/xvfb.log", screen_width_, screen_height_);
 }
@@ -104,7 +103,7 @@ void PlayedGame::TearDown()
     game_.reset();       // ends the game by its id if it still runs
     display_.reset();    // then the X server
     if (failed) {
-        std::cout << "[ e2e ] kept " << scratch_ << " (at-failure.png, last-awaited.png, game.log, capture.wav)\n";
+        std::cout << "[ e2e ] kept " << scratch_ << " (at-failure.png, last-awaited.png, game.log, capture.raw)\n";
         std::cout << "[ e2e ] game output (ALSA's complaints about the missing card left out):\n";
         std::istringstream lines(Game_Output());
         for (std::string line; std::getline(lines, line);)
@@ -140,6 +139,7 @@ ProcessOptions PlayedGame::Launch_Options(const GameLaunch& launch, const std::s
     // The player's own settings and scores, wherever the environment would point the game,
     // stay out: an empty XDG_DATA_HOME counts as unset. So do the machine's system-wide settings.
     options.env = {{"XDG_CONFIG_HOME", home_ + "/.config"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_DIRS", scratch_ + "/xdg"}};
+    for (const auto& [name, value] : sound_->Environment()) options.env[name] = value;
     for (const auto& [name, value] : launch.env) options.env[name] = value;
     options.env["DISPLAY"] = display_->Name();
     options.env["HOME"] = home_;
@@ -176,7 +176,13 @@ bool PlayedGame::Wait_For_Window(Millis deadline)
 
 std::string PlayedGame::Game_Output() const
 {
-    return Read_File(scratch_ + "/game.log");
+    // SDL's disk driver, which the tests' sound goes through, announces itself.
+    std::istringstream lines(Read_File(scratch_ + "/game.log"));
+    std::string output;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("CRITICAL: You are using the SDL disk", 0) != 0 && line.rfind("CRITICAL:  Writing to file", 0) != 0)
+            output += line + "\n";
+    return output;
 }
 
 Screenshot PlayedGame::Capture()
@@ -356,7 +362,11 @@ unsigned long PlayedGame::Wait_For_Message_Window(ChildProcess& copy, Millis dea
     const auto end = std::chrono::steady_clock::now() + Scaled(deadline);
     while (std::chrono::steady_clock::now() < end && copy.Running()) {
         const unsigned long window = display_->Window_Of_Process(copy.Pid());
-        if (window && display_->Focused_Window() == window) return window;
+        if (window) {
+            // As a window manager gives a new window the keyboard; the test servers run none.
+            display_->Focus(window);
+            return window;
+        }
         std::this_thread::sleep_for(20ms);
     }
     return 0;

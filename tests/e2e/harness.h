@@ -153,8 +153,8 @@ protected:
     static bool Box_Shows(const Screenshot& shot, const std::string& title);
     static bool Confirm_Shows(const Screenshot& shot, const std::string& question);
 
-    // The message window a refusing copy of the game shows: the window of that process,
-    // mapped and with the keyboard focus. 0 if none came before the deadline or `copy` ended.
+    // The message box a refusing copy of the game shows: the window of that process, mapped,
+    // given the keyboard focus. 0 if none came before the deadline or `copy` ended.
     unsigned long Wait_For_Message_Window(ChildProcess& copy, Millis deadline);
 
     // Saves `shot` as a PNG under STRATOFIRE_SCREENSHOTS when that is set (tools/scripts/screenshots).

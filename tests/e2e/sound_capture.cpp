@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sys/stat.h>
 
 namespace {
@@ -29,8 +30,7 @@ struct Chunked {
     uint32_t data_size = 0;
 };
 
-// Walks the RIFF chunks up to "data". The file plugin writes the sizes only when the
-// device closes, so a running capture is read to its current end instead.
+// Walks the RIFF chunks of a WAV file up to "data".
 bool Parse_Wav(std::ifstream& in, Chunked& out)
 {
     unsigned char header[12];
@@ -65,68 +65,41 @@ long File_Size(const std::string& path)
 
 } // namespace
 
-std::string SoundCapture::Asoundrc() const
+std::map<std::string, std::string> SoundCapture::Environment() const
 {
-    return "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + path_ + "\"\n  format \"wav\"\n}\n";
-}
-
-bool SoundCapture::Read_Format(Format& format) const
-{
-    std::ifstream in(path_, std::ios::binary);
-    Chunked chunked;
-    if (!in || !Parse_Wav(in, chunked)) return false;
-    format.channels = chunked.channels;
-    format.bits = chunked.bits;
-    format.rate = chunked.rate;
-    format.data_offset = chunked.data_offset;
-    return format.bits == 16 || format.bits == 8;
-}
-
-int SoundCapture::Rate() const
-{
-    Format format;
-    return Read_Format(format) ? format.rate : 0;
+    return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", path_}};
 }
 
 long SoundCapture::Mark() const
 {
-    Format format;
-    if (!Read_Format(format)) return 0;
-    long bytes = File_Size(path_) - format.data_offset;
-    return bytes > 0 ? bytes / (format.channels * format.bits / 8) : 0;
+    return File_Size(path_) / FRAME_BYTES;
 }
 
 std::vector<bool> SoundCapture::Activity(long from, long to, int window_ms) const
 {
     std::vector<bool> windows;
-    Format format;
-    if (!Read_Format(format)) return windows;
-    const int frame_bytes = format.channels * format.bits / 8;
+    const int frame_bytes = FRAME_BYTES;
     long end = Mark();
     if (to < 0 || to > end) to = end;
     if (from < 0) from = 0;
     if (to <= from) return windows;
 
     std::ifstream in(path_, std::ios::binary);
-    in.seekg(format.data_offset + from * frame_bytes);
+    in.seekg(from * frame_bytes);
     std::vector<unsigned char> raw(static_cast<size_t>((to - from) * frame_bytes));
     in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size()));
     raw.resize(static_cast<size_t>(in.gcount()));
     const long frames = static_cast<long>(raw.size()) / frame_bytes;
 
-    // One mono value per frame. Allegro feeds the device unsigned samples, so silence
-    // sits at mid-range; the level is measured about each window's own mean anyway.
+    // One mono value per frame; the level is measured about each window's own mean.
     std::vector<double> mono(static_cast<size_t>(frames));
     for (long f = 0; f < frames; ++f) {
-        double sum = 0;
-        for (int c = 0; c < format.channels; ++c) {
-            const unsigned char* p = raw.data() + f * frame_bytes + c * (format.bits / 8);
-            sum += format.bits == 16 ? static_cast<double>(Le16(p)) : static_cast<double>(*p) * 256.0;
-        }
-        mono[static_cast<size_t>(f)] = sum / format.channels;
+        const unsigned char* p = raw.data() + f * frame_bytes;
+        mono[static_cast<size_t>(f)] =
+            (static_cast<double>(static_cast<int16_t>(Le16(p))) + static_cast<int16_t>(Le16(p + 2))) / 2;
     }
 
-    const long window = std::max(1L, static_cast<long>(format.rate) * window_ms / 1000);
+    const long window = std::max(1L, static_cast<long>(RATE) * window_ms / 1000);
     for (long start = 0; start + window <= frames; start += window) {
         double mean = 0;
         for (long f = start; f < start + window; ++f) mean += mono[static_cast<size_t>(f)];
@@ -153,7 +126,7 @@ double SoundCapture::Active_Fraction(long from, long to, int window_ms) const
 long SoundCapture::First_Sound(long from, int window_ms) const
 {
     std::vector<bool> windows = Activity(from, -1, window_ms);
-    int rate = Rate();
+    const int rate = RATE;
     for (size_t i = 0; i < windows.size(); ++i)
         if (windows[i]) return from + static_cast<long>(i) * rate * window_ms / 1000;
     return -1;

@@ -1,11 +1,12 @@
 #ifndef STRATOFIRE_TESTS_E2E_SOUND_CAPTURE_H
 #define STRATOFIRE_TESTS_E2E_SOUND_CAPTURE_H
 
-// The game's real audio output, written by ALSA's file plugin into a WAV file while
-// the game runs. The file grows as the driver feeds the null device, which is faster
-// than real time, so positions in it are taken as marks at moments of the test
-// ("the audio written so far") rather than computed from the clock.
+// The game's real audio output, written by SDL's disk driver into a file while the game
+// runs: the device's own format (16-bit stereo at 44.1 kHz, as the game opens it), at the
+// pace of a real card. Positions in it are taken as marks at moments of the test ("the
+// audio written so far") rather than computed from the clock.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@ public:
     explicit SoundCapture(std::string wav_path) : path_(std::move(wav_path)) {}
     const std::string& Path() const { return path_; }
 
-    // The ALSA configuration that routes the default device into this file.
-    std::string Asoundrc() const;
+    static constexpr int RATE = 44100;       // frames per second of the capture
+    static constexpr int FRAME_BYTES = 4;    // two 16-bit channels
+
+    // The environment that routes the game's sound into this file.
+    std::map<std::string, std::string> Environment() const;
 
     // Sample frames written so far (0 before the game opens the device).
     long Mark() const;
-    int Rate() const;   // frames per second of the capture; 0 before the header is there
+    int Rate() const { return RATE; }
 
     // For each window of `window_ms` from frame `from` to frame `to` (or the end), whether
     // it holds sound: an AC level (RMS about its own mean) above the threshold.
@@ -30,11 +34,6 @@ public:
     long First_Sound(long from, int window_ms = 20) const;
 
 private:
-    struct Format {
-        int channels = 0, bits = 0, rate = 0;
-        long data_offset = 0;
-    };
-    bool Read_Format(Format& format) const;
     std::string path_;
 };
 

@@ -2,10 +2,14 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XRes.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <cstring>
 #include <poll.h>
 #include <stdexcept>
@@ -230,7 +234,7 @@ unsigned long PrivateDisplay::Game_Top_Window()
     return top;
 }
 
-unsigned long PrivateDisplay::Find_Other_Window(const std::string& window_class)
+unsigned long PrivateDisplay::Find_Other_Window(const std::string& name)
 {
     const Window game = Game_Top_Window();
     Window root = 0, parent = 0;
@@ -244,35 +248,63 @@ unsigned long PrivateDisplay::Find_Other_Window(const std::string& window_class)
             attributes.map_state != IsViewable)
             continue;
         XClassHint hint{};
-        if (!XGetClassHint(display_, children[i], &hint)) continue;
-        if (hint.res_class && window_class == hint.res_class) found = children[i];
-        XFree(hint.res_name);
-        XFree(hint.res_class);
+        if (XGetClassHint(display_, children[i], &hint)) {
+            if (hint.res_class && name == hint.res_class) found = children[i];
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+        char* title = nullptr;
+        if (XFetchName(display_, children[i], &title) && title) {
+            if (name == title) found = children[i];
+            XFree(title);
+        }
     }
     if (children) XFree(children);
     return found;
 }
 
+namespace {
+
+// The parent of process `pid`, from /proc; 0 when it is gone.
+long Parent_Of(long pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return 0;
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+    const std::size_t after_name = line.rfind(')');
+    if (after_name == std::string::npos) return 0;
+    std::istringstream rest(line.substr(after_name + 1));
+    std::string state;
+    long parent = 0;
+    rest >> state >> parent;
+    return parent;
+}
+
+} // namespace
+
 unsigned long PrivateDisplay::Window_Of_Process(long pid)
 {
+    // The X server knows which process each client is; SDL shows its message box from a
+    // child process of its own, which names itself nowhere.
+    XResClientIdSpec wanted{None, XRES_CLIENT_ID_PID_MASK};
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     Window found = 0;
     if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
-    const Atom pid_atom = XInternAtom(display_, "_NET_WM_PID", False);
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &data) == Success &&
-            data && format == 32 && items == 1 && static_cast<long>(*reinterpret_cast<unsigned long*>(data)) == pid)
-            found = children[i];
-        if (data) XFree(data);
+        wanted.client = children[i];
+        long ids = 0;
+        XResClientIdValue* values = nullptr;
+        if (XResQueryClientIds(display_, 1, &wanted, &ids, &values) != Success) continue;
+        for (long k = 0; k < ids && !found; ++k)
+            if (XResGetClientIdType(&values[k]) == XRES_CLIENT_ID_PID &&
+                (XResGetClientPid(&values[k]) == pid || Parent_Of(XResGetClientPid(&values[k])) == pid))
+                found = children[i];
+        XResClientIdsDestroy(ids, values);
     }
     if (children) XFree(children);
     return found;
@@ -326,28 +358,6 @@ void PrivateDisplay::Focus(unsigned long window)
 {
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     Sync();
-}
-
-Screenshot PrivateDisplay::Hints_Icon(unsigned long window)
-{
-    XWMHints* hints = XGetWMHints(display_, window);
-    const Pixmap icon = hints && (hints->flags & IconPixmapHint) ? hints->icon_pixmap : 0;
-    if (hints) XFree(hints);
-    Window root = 0;
-    int x = 0, y = 0;
-    unsigned width = 0, height = 0, border = 0, depth = 0;
-    if (!icon || !XGetGeometry(display_, icon, &root, &x, &y, &width, &height, &border, &depth))
-        return Screenshot(0, 0, {});
-    XImage* image = XGetImage(display_, icon, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image) return Screenshot(0, 0, {});
-    // A pixmap has no visual of its own: its pixels are in the screen's.
-    const Visual* visual = DefaultVisual(display_, DefaultScreen(display_));
-    image->red_mask = visual->red_mask;
-    image->green_mask = visual->green_mask;
-    image->blue_mask = visual->blue_mask;
-    std::vector<Rgb> pixels = Read_Image(image, static_cast<int>(width), static_cast<int>(height));
-    XDestroyImage(image);
-    return Screenshot(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }
 
 unsigned long PrivateDisplay::Focused_Window()

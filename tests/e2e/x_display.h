@@ -57,9 +57,9 @@ public:
     // The child of the root window that holds the game's window (the one a window manager
     // would decorate); 0 while there is none.
     unsigned long Game_Top_Window();
-    // A mapped child of the root window of this WM_CLASS class other than the game's; 0 while there is none.
-    unsigned long Find_Other_Window(const std::string& window_class);
-    // The mapped child of the root window that process `pid` names its own (_NET_WM_PID); 0 while there is none.
+    // A mapped child of the root window of this WM_CLASS class or title other than the game's; 0 while there is none.
+    unsigned long Find_Other_Window(const std::string& name);
+    // The mapped child of the root window that process `pid` or a child of it made; 0 while there is none.
     unsigned long Window_Of_Process(long pid);
     // The mapped child of the root window at the top of the stack.
     unsigned long Topmost_Window();
@@ -72,8 +72,6 @@ public:
     Rect Window_Area(unsigned long window);
     // Gives the window the keyboard focus.
     void Focus(unsigned long window);
-    // The icon a window's WM_HINTS name (its pixmap, read back); 0x0 when it names none.
-    Screenshot Hints_Icon(unsigned long window);
     // The window that has the keyboard focus (0 for none).
     unsigned long Focused_Window();
 

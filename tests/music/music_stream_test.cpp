@@ -1,6 +1,6 @@
 // The music stream: header, refill, loop and silence, stopping, and files it must refuse.
-// Headless Allegro gives a real audio stream whose voice never plays, so the tests run
-// the refill by hand and read the buffer it filled.
+// Without a sound device the stream works alike, heard by nobody: the tests run the
+// refill by hand, read the piece it filled, and hear the stream as the device would.
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +13,7 @@
 
 #include "core/constants.h"
 #include "music/music_stream.h"
+#include "platform/sound/sound_stream.h"
 #include "tests/support/headless_allegro.h"
 #include "tests/support/music_file.h"
 #include "tests/support/scratch_dir.h"
@@ -67,18 +68,14 @@ protected:
 
     static size_t Buffer_Bytes() { return static_cast<size_t>(STREAM_BUFFER_SIZE) * wfx.bps; }
 
-    // One refill that finds a free buffer; returns a copy of what it wrote. With no card
-    // the stream's voice never moves, so Allegro hands out each half of its sample once;
-    // when none is left, tell it the other half is playing now, as a card would.
+    // One refill that finds room for a piece; returns a copy of what it wrote.
     Bytes Refill()
     {
-        int before = stream->bufnum;
+        Hear_Whole_Stream();
+        const int played = wfx.played;
+        const long position = std::ftell(stream_file);
         stream_callback();
-        if (stream->bufnum == before) {
-            stream->active = 1 - stream->active;
-            stream_callback();
-        }
-        EXPECT_NE(stream->bufnum, before) << "the refill handed no buffer back";
+        EXPECT_TRUE(wfx.played != played || std::ftell(stream_file) != position) << "the refill took no piece";
         const unsigned char* data = Stream_Last_Refill();
         return data ? Bytes(data, data + Buffer_Bytes()) : Bytes();
     }
@@ -113,10 +110,7 @@ TEST_F(MusicStream, ReadsTheHeaderAndStartsTheStreamInItsFormat)
         EXPECT_EQ(wfx.bps, f.bps);
         EXPECT_EQ(wfx.played, 0);
         EXPECT_EQ(std::ftell(stream_file), WFX_HEADER_SIZE);
-        EXPECT_EQ(stream->len, STREAM_BUFFER_SIZE);
-        EXPECT_EQ(stream->samp->bits, f.bits);
-        EXPECT_EQ(stream->samp->stereo, f.stereo);  // passed on unchanged
-        EXPECT_EQ(stream->samp->freq, 22050);
+        EXPECT_EQ(Sound_Stream_Piece_Bytes(stream), STREAM_BUFFER_SIZE * f.bps);
     }
 }
 
@@ -171,28 +165,21 @@ TEST_F(MusicStream, DataShorterThanABufferPlaysOnceInEveryBuffer)
     }
 }
 
-TEST_F(MusicStream, RefillWithoutAFreeBufferChangesNothing)
+TEST_F(MusicStream, RefillWhileAPieceWaitsToBeHeardChangesNothing)
 {
     Bytes data = Pattern(3 * STREAM_BUFFER_SIZE);
     Select(Write_Music("busy.wfx", static_cast<int>(data.size()), 8, 0, 22050, data));
     ASSERT_NE(stream, nullptr);
-    Refill();
-    Refill();  // both halves handed out, neither played yet
+    Refill();  // a piece queued, none heard yet
 
-    int bufnum = stream->bufnum;
-    int played = wfx.played;
-    long position = std::ftell(stream_file);
-    Bytes sample(static_cast<unsigned char*>(stream->samp->data),
-                 static_cast<unsigned char*>(stream->samp->data) + 2 * Buffer_Bytes());
-
+    const int played = wfx.played;
+    const long position = std::ftell(stream_file);
     stream_callback();
-
-    ASSERT_EQ(stream->bufnum, bufnum) << "Allegro had a free buffer after all";
     EXPECT_EQ(wfx.played, played);
     EXPECT_EQ(std::ftell(stream_file), position);
-    EXPECT_EQ(Bytes(static_cast<unsigned char*>(stream->samp->data),
-                    static_cast<unsigned char*>(stream->samp->data) + 2 * Buffer_Bytes()),
-              sample);
+
+    // Once heard, the next piece follows on from the first.
+    EXPECT_EQ(Refill(), Bytes(data.begin() + STREAM_BUFFER_SIZE, data.begin() + 2 * STREAM_BUFFER_SIZE));
 }
 
 TEST_F(MusicStream, StoppingTwiceAndStoppingIdleDoNothing)
@@ -221,7 +208,7 @@ TEST_F(MusicStream, MissingFileLeavesTheMusicIdle)
     EXPECT_EQ(Stream_Last_Refill(), nullptr);
 }
 
-// Allegro sizes its buffers for 8 or 16 bits only; a header asking for anything else, or
+// A piece is sized for 8 or 16 bits only; a header asking for anything else, or
 // a file cut off inside its header, plays nothing and leaves no file open.
 TEST_F(MusicStream, UnplayableHeadersAndCutOffFilesPlayNothing)
 {
@@ -275,8 +262,8 @@ TEST_F(MusicStream, AbsurdLengthsStillRefillSafely)
     }
 }
 
-// The refill runs on Allegro's timer thread. Taking the music down while it runs must
-// never leave it holding a stream or file that is being released.
+// The refill runs on a thread of its own. Taking the music down while it runs must never
+// leave it holding a stream or file that is being released.
 TEST_F(MusicStream, RefillOnAnotherThreadNeverMeetsAReleasedStream)
 {
     std::string path = Write_Music("race.wfx", 4000, 16, 1, 22050, Pattern(4000));

@@ -60,18 +60,6 @@ TEST(WindowIcon, AMissingFileOrAFolderInItsPlaceGivesNoIcon)
     EXPECT_TRUE(Read_Window_Icon(::testing::TempDir().c_str()).empty());
 }
 
-// The form the library takes for its window's icon: the icon of the size asked for, one
-// name a colour, the clear pixels None.
-TEST(WindowIcon, GivesTheLibraryTheIconOfTheSizeAskedForAsXpm)
-{
-    const Values values = {1, 1, 0xFF0000FFu, 2, 2, 0x00123456u, 0xFFFF8000u, 0xFFFF8000u, 0x00000000u};
-    EXPECT_EQ(Icon_Xpm(values, 2),
-              (std::vector<std::string>{"2 2 2 2", "00 c None", "01 c #FF8000", "0001", "0100"}));
-    EXPECT_EQ(Icon_Xpm(values, 1), (std::vector<std::string>{"1 1 1 2", "00 c #0000FF", "00"}));
-    EXPECT_TRUE(Icon_Xpm(values, 48).empty());
-    EXPECT_TRUE(Icon_Xpm({}, 48).empty());
-}
-
 // The tests run in the generated game folder: the generator's file, as the game reads it.
 TEST(WindowIcon, TheGeneratedIconHoldsTheJetAtFiveSizes)
 {

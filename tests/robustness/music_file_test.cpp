@@ -81,12 +81,8 @@ TEST_F(MusicFile, LengthThatDoesNotMatchTheDataPlaysWhatIsThere)
         stream_select_mfx(path.c_str());
         ASSERT_NE(stream, nullptr);
         for (int refill = 0; refill < 4; ++refill) {
-            int before = stream->bufnum;
+            Hear_Whole_Stream();
             stream_callback();
-            if (stream->bufnum == before) {
-                stream->active = 1 - stream->active;  // no card: say the other half is playing
-                stream_callback();
-            }
             const unsigned char* filled = Stream_Last_Refill();
             ASSERT_NE(filled, nullptr);
             EXPECT_EQ(filled[0], 0x40);   // the data again at every refill: it is shorter than a buffer

@@ -35,6 +35,12 @@ TEST(DisplaySettings, ReadsModeAndScale)
     request = Read("# nothing for the display\n", messages);
     EXPECT_EQ(request.mode, ScreenMode::unset);
     EXPECT_EQ(request.scale, 0);
+    EXPECT_EQ(request.way, PictureWayEnum::best);
+    EXPECT_EQ(messages, "");
+
+    EXPECT_EQ(Read("[display]\nrenderer = gpu\n", messages).way, PictureWayEnum::graphics_card);
+    EXPECT_EQ(Read("[display]\nrenderer = software\n", messages).way, PictureWayEnum::processor);
+    EXPECT_EQ(Read("[display]\nrenderer = auto\n", messages).way, PictureWayEnum::best);
     EXPECT_EQ(messages, "");
 }
 
@@ -53,7 +59,7 @@ TEST(DisplaySettings, NamesBadLinesWithTheirLineAndLeavesThemOut)
 {
     std::string messages;
     const DisplayRequestTYPE request =
-        Read("[display]\nmode = big\nscale = 0\nzoom = 2\n", messages);
+        Read("[display]\nmode = big\nscale = 0\nzoom = 2\nrenderer = opengl\n", messages);
     EXPECT_EQ(request.mode, ScreenMode::unset);
     EXPECT_EQ(request.scale, 0);
     const std::string path = Scratch_Path("display.cfg");
@@ -62,6 +68,9 @@ TEST(DisplaySettings, NamesBadLinesWithTheirLineAndLeavesThemOut)
     EXPECT_NE(messages.find(path + ":3: scale = \"0\" in [display] is not a whole number"), std::string::npos)
         << messages;
     EXPECT_NE(messages.find(path + ":4: \"zoom\" in [display] is not a display setting"), std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find(path + ":5: renderer = \"opengl\" in [display] is not auto, gpu or software"),
+              std::string::npos)
         << messages;
 }
 

@@ -1,5 +1,5 @@
-// Finding what changed between two frames, and the nearest-neighbour scaling of it, by a
-// whole number or to fit.
+// Finding what changed between two frames: the tiles round every change, and the one
+// rectangle round them all.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/screen/changed_areas.h"
-#include "platform/screen/scaled_copy.h"
 #include "tests/support/headless_allegro.h"
 
 namespace {
@@ -114,38 +113,6 @@ TEST(ChangedBounds, HoldEveryDifferingPixelAndNothingBeyond)
             << c.width << "x" << c.height << ", " << c.changed.size() << " changed";
         destroy_bitmap(now);
         destroy_bitmap(before);
-    }
-}
-
-// Every scale, whole or fit: picture pixel x covers the screen columns
-// [x * W / 640, (x + 1) * W / 640), rows likewise; outside the area nothing is touched.
-TEST_F(Bitmaps, ScalingMakesEveryPixelItsBlockAndTouchesNothingElse)
-{
-    const std::pair<int, int> sizes[] = {{1280, 960}, {1920, 1440}, {1024, 768}, {1279, 959}, {800, 600}, {666, 500}};
-    for (const auto& [width, height] : sizes) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        // The picture pixel of each screen column and row, block by block.
-        std::vector<int> column_of(width, -1), row_of(height, -1);
-        for (int x = 0; x < 640; ++x)
-            for (int c = x * width / 640; c < (x + 1) * width / 640; ++c) column_of[c] = x;
-        for (int y = 0; y < 480; ++y)
-            for (int r = y * height / 480; r < (y + 1) * height / 480; ++r) row_of[r] = y;
-        BITMAP* scaled = create_bitmap_ex(8, width, height);
-        clear_to_color(scaled, 255);
-        const PictureAreaTYPE area = {33, 17, 70, 41};
-        Scale_Area(now, scaled, area);
-        bool exact = true;
-        for (int y = 0; y < height && exact; ++y)
-            for (int x = 0; x < width && exact; ++x) {
-                const int px = column_of[x], py = row_of[y];
-                const bool inside = px >= area.x && px < area.x + area.w && py >= area.y && py < area.y + area.h;
-                const int expected = inside ? getpixel(now, px, py) : 255;
-                if (getpixel(scaled, x, y) != expected) {
-                    ADD_FAILURE() << "scaled pixel " << x << "," << y;
-                    exact = false;
-                }
-            }
-        destroy_bitmap(scaled);
     }
 }
 
