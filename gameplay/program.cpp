@@ -78,8 +78,10 @@ int Program_Prepare(const DisplayRequestTYPE& command_line, bool say_how_shown)
     // The screen saver is the desktop's at the menu, and kept off in play (Keep_Screen_Awake).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // On X where there is one (XWayland on a Wayland desktop too): the window's class and a
-    // second copy's bringing it to the front are X's.
-    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // second copy's bringing it to the front are X's. Wayland only where it runs: the
+    // attempt says something of its own on stderr otherwise.
+    if (!std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Refuse_Start(Display_Start_Failure(SDL_GetError()));
         return 1;

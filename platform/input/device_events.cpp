@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 #include <SDL.h>
+#include <vector>
 
 #include "platform/input/input_seam.h"
 #include "platform/input/key_names.h"
@@ -15,6 +16,48 @@ namespace {
 // The key of the last press, for the text it types: the game tells a typed key from a
 // repeat of one held by its key number.
 int last_pressed = 0;
+
+// The game reads keys and buttons as held state once a pass: one let go in the same look
+// as it was pressed (a quick tap) stays held until a look at least this much later.
+constexpr Uint32 TAP_HELD_MS = 10;
+struct TapTYPE
+{
+    int key;          // the library's scancode, or 0 for a mouse button
+    int button_bit;   // the library's bit of that button, or 0 for a key
+    Uint32 pressed_ms;
+    bool let_go;
+};
+std::vector<TapTYPE> taps;
+
+void Let_Go(int scancode, int button_bit)
+{
+    for (TapTYPE& tap : taps)
+        if (tap.key == scancode && tap.button_bit == button_bit && SDL_GetTicks() - tap.pressed_ms < TAP_HELD_MS) {
+            tap.let_go = true;
+            return;
+        }
+    if (scancode) key[scancode] = 0;
+    else mouse_b &= ~button_bit;
+}
+
+void Press(int scancode, int button_bit)
+{
+    if (scancode) key[scancode] = 1;
+    else mouse_b |= button_bit;
+    taps.push_back({scancode, button_bit, SDL_GetTicks(), false});
+}
+
+// Taps held long enough are let go; the rest wait.
+void Let_Go_Of_Old_Taps()
+{
+    std::vector<TapTYPE> waiting;
+    for (const TapTYPE& tap : taps) {
+        if (SDL_GetTicks() - tap.pressed_ms < TAP_HELD_MS) waiting.push_back(tap);
+        else if (tap.let_go && tap.key) key[tap.key] = 0;
+        else if (tap.let_go) mouse_b &= ~tap.button_bit;
+    }
+    taps.swap(waiting);
+}
 
 // The character readkey gives with a key that types no text.
 int Control_Character(int scancode)
@@ -37,8 +80,11 @@ void Key(const SDL_KeyboardEvent& event, bool down)
         return;
     }
     if (scancode == 0) return;
-    key[scancode] = down ? 1 : 0;
-    if (!down) return;
+    if (!down) {
+        Let_Go(scancode, 0);
+        return;
+    }
+    if (!event.repeat) Press(scancode, 0);
     last_pressed = scancode;
     // Keys that type text come as text; the rest, with their repeats, as readkey has them.
     const SDL_Keycode symbol = event.keysym.sym;
@@ -61,6 +107,7 @@ void Text(const char* text)
 
 void Pointer(int x, int y)
 {
+    Display_Pointer_Moved(x, y);
     int picture_x = 0, picture_y = 0;
     Display_Picture_Point(x, y, picture_x, picture_y);
     mouse_x = picture_x;
@@ -78,8 +125,7 @@ void Window(const SDL_WindowEvent& event)
     switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: Display_Window_Changed(); break;
-    case SDL_WINDOWEVENT_ENTER: Display_Pointer_On_Window(true); break;
-    case SDL_WINDOWEVENT_LEAVE: Display_Pointer_On_Window(false); break;
+    case SDL_WINDOWEVENT_LEAVE: Display_Pointer_Left(); break;
     case SDL_WINDOWEVENT_CLOSE: Request_Close(); break;
     default: break;
     }
@@ -96,9 +142,9 @@ void Take(const SDL_Event& event)
     case SDL_MOUSEMOTION: Pointer(event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
         Pointer(event.button.x, event.button.y);
-        mouse_b |= Button_Bit(event.button.button);
+        Press(0, Button_Bit(event.button.button));
         break;
-    case SDL_MOUSEBUTTONUP: mouse_b &= ~Button_Bit(event.button.button); break;
+    case SDL_MOUSEBUTTONUP: Let_Go(0, Button_Bit(event.button.button)); break;
     case SDL_AUDIODEVICEREMOVED:
         if (!event.adevice.iscapture) Sound_Device_Lost();
         break;
@@ -113,6 +159,7 @@ void Take(const SDL_Event& event)
 void Take_Device_Events()
 {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    Let_Go_Of_Old_Taps();
     SDL_PumpEvents();
     // Every event but the joysticks' and the pads', which are theirs to take.
     SDL_Event events[64];

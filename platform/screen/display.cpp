@@ -49,7 +49,10 @@ BITMAP* headless_screen = nullptr;  // the memory bitmap standing in for the scr
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 ScreenModeTYPE mode_now, mode_other;
+// The menus' pointer shows once the player moves the mouse over the window, not at the
+// middle where the game put it: a player on the keys alone never sees it over the screens.
 bool pointer_on_window = false;
+int put_x = -1, put_y = -1;  // where the game put the pointer, in the window
 
 // The arrow the menus point with: 'X' its outline, '.' inside it; its tip is the pointer's place.
 const char* const ARROW[] = {
@@ -270,8 +273,12 @@ bool Display_Start(int picture_width, int picture_height, const ScreenModeTYPE& 
     }
     SDL_ShowCursor(SDL_DISABLE);
     const PicturePlaceTYPE place = Window_Place();
-    SDL_WarpMouseInWindow(window, place.left + place.width / 2, place.top + place.height / 2);
-    pointer_on_window = true;
+    put_x = place.left + place.width / 2;
+    put_y = place.top + place.height / 2;
+    SDL_WarpMouseInWindow(window, put_x, put_y);
+    mouse_x = display.picture_width / 2;
+    mouse_y = display.picture_height / 2;
+    pointer_on_window = false;
     return true;
 }
 
@@ -351,9 +358,16 @@ void Display_Picture_Point(int x, int y, int& picture_x, int& picture_y)
     picture_y = Picture_Coordinate(y, place.top, place.height, place.picture_height);
 }
 
-void Display_Pointer_On_Window(bool on)
+void Display_Pointer_Moved(int x, int y)
 {
-    pointer_on_window = on;
+    if (x == put_x && y == put_y) return;
+    put_x = put_y = -1;
+    pointer_on_window = true;
+}
+
+void Display_Pointer_Left()
+{
+    pointer_on_window = false;
 }
 
 void Keep_Screen_Awake(bool awake)

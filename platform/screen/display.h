@@ -58,7 +58,10 @@ void Display_Switch_Mode();
 void Display_Window_Changed();
 // The picture pixel under window pixel (x, y), the nearest one where it is outside the picture.
 void Display_Picture_Point(int x, int y, int& picture_x, int& picture_y);
-void Display_Pointer_On_Window(bool on);
+// The menus' pointer is drawn from the mouse's first move over the window (the game puts
+// it in the picture's middle, unseen) until it leaves the window.
+void Display_Pointer_Moved(int x, int y);
+void Display_Pointer_Left();
 
 // The screen saver kept off (in play) or left to the desktop (elsewhere).
 void Keep_Screen_Awake(bool awake);

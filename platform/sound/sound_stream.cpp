@@ -53,7 +53,8 @@ void* Sound_Stream_Piece(SoundStreamTYPE* stream)
 {
     if (!stream) return nullptr;
     std::lock_guard<std::mutex> hold(stream->lock);
-    return SDL_AudioStreamAvailable(stream->heard) < stream->piece_bytes_heard ? stream->piece.data() : nullptr;
+    // Half a piece: the converter holds a little back of each piece handed over.
+    return SDL_AudioStreamAvailable(stream->heard) < stream->piece_bytes_heard / 2 ? stream->piece.data() : nullptr;
 }
 
 void Hand_Over_Sound_Piece(SoundStreamTYPE* stream)

@@ -4,8 +4,8 @@
 // The music's stream, after the library's audio stream: raw samples handed over a piece
 // at a time, as the music's refill reads them. 8-bit samples are unsigned, 16-bit ones
 // unsigned in the machine's byte order, as the library keeps them. A piece is asked for
-// while less than a piece waits to be heard, so the refill, called a few times a piece,
-// keeps the music going with at most two pieces queued.
+// while less than half a piece waits to be heard, so the refill, called a few times a
+// piece, keeps the music going with at most a piece and a half queued.
 
 struct SoundStreamTYPE;
 

@@ -1,5 +1,5 @@
-// Start-up, the real 1 ms tick on the machine's clock, a real game and shutdown, on a
-// private X display. Each test runs in a fresh child process (the other tests start the
+// Start-up, the real 1 ms tick on the machine's clock, a real game with its sound and
+// music and shutdown, on a private X display. Each test runs in a fresh child process (the other tests start the
 // library headless).
 
 #include <allegro.h>
@@ -28,6 +28,8 @@
 #include "objects/plane.h"
 #include "platform/input/input_seam.h"
 #include "platform/process/clock.h"
+#include "platform/screen/display.h"
+#include "platform/sound/sound_device.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -57,13 +59,15 @@ protected:
     }
 };
 
-// Starts the program on the display: mode, keyboard, surfaces, sound, mouse.
+// Starts the program on the display: the window, the surfaces, the sound (through SDL's
+// dummy device, which takes what the mixer makes at a card's pace).
 int Start_Program(const PrivateXvfb& display)
 {
     CHILD_CHECK(!display.Name().empty());
     setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     CHILD_CHECK(Program_Init());
-    CHILD_CHECK(screen && SCREEN_W == 640 && SCREEN_H == 480);
+    CHILD_CHECK(Display_Window() && Sound_Playing());
     CHILD_CHECK(buffer && buffer->w == 640 && buffer->h == 480 && bitmap_color_depth(buffer) == 8);
     CHILD_CHECK(menu_buffer && menu_buffer->w == 640 && menu_buffer->h == 480);
     return 0;

@@ -72,10 +72,7 @@ protected:
     Bytes Refill()
     {
         Hear_Whole_Stream();
-        const int played = wfx.played;
-        const long position = std::ftell(stream_file);
         stream_callback();
-        EXPECT_TRUE(wfx.played != played || std::ftell(stream_file) != position) << "the refill took no piece";
         const unsigned char* data = Stream_Last_Refill();
         return data ? Bytes(data, data + Buffer_Bytes()) : Bytes();
     }

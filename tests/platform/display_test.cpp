@@ -208,7 +208,6 @@ TEST_P(ShownPicture, ANewPaletteRecoloursTheWholePicture)
 // without it, the picture is back as it is, also where the pointer hung over its edge.
 TEST_P(ShownPicture, ThePointerIsShownOverThePictureAndGoesWithIt)
 {
-    Display_Pointer_On_Window(true);
     const int library_x = mouse_x, library_y = mouse_y;
     BITMAP* const kept = create_bitmap_ex(8, 640, 480);
     blit(picture, kept, 0, 0, 0, 0, 640, 480);
@@ -226,7 +225,7 @@ TEST_P(ShownPicture, ThePointerIsShownOverThePictureAndGoesWithIt)
     Show_Picture(picture);
     EXPECT_EQ(Screen_Fault(), "");
     // Off the window the desktop shows its own pointer.
-    Display_Pointer_On_Window(false);
+    Display_Pointer_Left();
     Show_Picture_And_Pointer(picture);
     EXPECT_EQ(Screen_Fault(), "");
     mouse_x = library_x;

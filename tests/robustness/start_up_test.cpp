@@ -2,6 +2,7 @@
 // display in a scratch copy of the game folder, must refuse to start, say what is wrong
 // and where to run from, and end with status 1 without ever starting the library.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -279,7 +280,7 @@ TEST(StartUp, DamagedDataInTheGamesOwnFolderIsNotBlamedOnTheFolder)
     EXPECT_EQ(run.output.find("Run stratofire from the folder"), std::string::npos) << run.output;
 }
 
-// Without a display the library cannot start; the message says what was tried.
+// Without a display no window can be opened; the message says what was tried, in one line.
 TEST(StartUp, LibraryStartFailureNamesTheDisplayTried)
 {
     struct Case
@@ -288,8 +289,8 @@ TEST(StartUp, LibraryStartFailureNamesTheDisplayTried)
         std::string expected;
     };
     const Case cases[] = {
-        {nullptr, "stratofire: cannot start the Allegro library: DISPLAY is not set, and the game needs an X display"},
-        {":4093", "stratofire: cannot start the Allegro library on the X display \":4093\""},
+        {nullptr, "stratofire: cannot open the game's window: DISPLAY is not set, and the game needs an X display"},
+        {":4093", "stratofire: cannot open the game's window on the X display \":4093\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.display ? c.display : "DISPLAY unset");
@@ -297,8 +298,8 @@ TEST(StartUp, LibraryStartFailureNamesTheDisplayTried)
         ProgramRun run = Run_Program(STRATOFIRE_EXECUTABLE, game.Path("").string(), 30, c.display);
         ASSERT_FALSE(run.timed_out);
         EXPECT_TRUE(run.exited && run.status == 1) << run.output;
-        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("(is there a display?): \n"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.rfind(c.expected, 0), 0u) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     }
 }
 
@@ -320,8 +321,8 @@ TEST(StartUp, APracticeLevelNotReachedIsRefusedNamingTheLevelsOpen)
         {"sound_effects_volume 1\nmusic_volume 2\nlevel_reached 3\n", "9", 2,
          "stratofire: --level needs a level from 1 to 6, not \"9\"\n"},
         // Let through: the game goes on to start, which needs a display.
-        {"sound_effects_volume 1\nmusic_volume 2\nlevel_reached 3\n", "3", 1, "cannot start the Allegro library"},
-        {nullptr, "1", 1, "cannot start the Allegro library"},
+        {"sound_effects_volume 1\nmusic_volume 2\nlevel_reached 3\n", "3", 1, "cannot open the game's window"},
+        {nullptr, "1", 1, "cannot open the game's window"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("--level ") + c.level);
