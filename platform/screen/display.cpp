@@ -166,9 +166,16 @@ bool Graphics_Card_Present()
     return access("/dev/dri", F_OK) == 0 || access("/dev/nvidia0", F_OK) == 0;
 }
 
-bool Open_Window(const ScreenModeTYPE& mode, bool opengl)
+// The window, made for OpenGL where the graphics card is to draw (SDL would make it again
+// for its renderer otherwise), and without where OpenGL cannot be had. It is made at the
+// window mode's size: a window manager gives that size back when full screen ends.
+bool Open_Window(bool& card, std::string& why)
 {
-    window = Make_Game_Window({mode.full_screen, mode.width, mode.height}, opengl);
+    const ScreenModeTYPE& windowed = mode_now.full_screen ? mode_other : mode_now;
+    if (card && (window = Make_Game_Window(windowed, true))) return true;
+    if (card) why = std::string("no OpenGL: ") + SDL_GetError();
+    card = false;
+    window = Make_Game_Window(windowed, false);
     return window != nullptr;
 }
 
@@ -239,25 +246,22 @@ bool Display_Start(int picture_width, int picture_height, const ScreenModeTYPE& 
 {
     mode_now = mode;
     mode_other = other;
-    const bool try_card = way == PictureWayEnum::graphics_card ||
-                          (way == PictureWayEnum::best && Graphics_Card_Present());
-    if (!Open_Window(mode_now, try_card)) {
+    // The way the picture goes, and why, for the line --verbose asks for.
+    std::string why = way == PictureWayEnum::processor ? "as the settings ask" : "no graphics card found";
+    bool card = way == PictureWayEnum::graphics_card || (way == PictureWayEnum::best && Graphics_Card_Present());
+    if (!Open_Window(card, why)) {
         std::swap(mode_now, mode_other);
-        if (!mode_now.full_screen && Open_Window(mode_now, try_card)) {
-            std::fprintf(stderr, "stratofire: playing in a %dx%d window instead\n", mode_now.width, mode_now.height);
-        } else {
+        if (mode_now.full_screen || !Open_Window(card, why)) {
             Refuse_Start(std::string("stratofire: cannot open the game's window: ") + SDL_GetError() + "\n");
             return false;
         }
+        std::fprintf(stderr, "stratofire: playing in a %dx%d window instead\n", mode_now.width, mode_now.height);
     }
-    std::string why = way == PictureWayEnum::processor ? "as the settings ask" : "no graphics card found";
-    if (try_card) {
-        renderer = Hardware_Renderer(window, why);
-        if (!renderer && way == PictureWayEnum::graphics_card)
-            std::fprintf(stderr, "stratofire: no graphics card to draw the picture (%s); the processor draws it\n",
-                         why.c_str());
-    }
-    Show_Game_Window(window, {mode_now.full_screen, mode_now.width, mode_now.height});
+    if (card) renderer = Hardware_Renderer(window, way == PictureWayEnum::graphics_card, why);
+    if (!renderer && way == PictureWayEnum::graphics_card)
+        std::fprintf(stderr, "stratofire: the graphics card cannot draw the picture (%s); the processor does\n",
+                     why.c_str());
+    Show_Game_Window(window, mode_now);
     if (!Keep_Picture(picture_width, picture_height)) {
         Refuse_Start("stratofire: not enough memory for the picture\n");
         return false;
@@ -268,8 +272,8 @@ bool Display_Start(int picture_width, int picture_height, const ScreenModeTYPE& 
         return false;
     }
     if (verbose) {
-        if (renderer) std::fprintf(stderr, "stratofire: the graphics card draws the picture (%s), in step with the monitor\n", why.c_str());
-        else std::fprintf(stderr, "stratofire: the processor draws the picture into the window (%s)\n", why.c_str());
+        if (renderer) std::fprintf(stderr, "stratofire: SDL's renderer draws the picture (%s), in step with the monitor\n", why.c_str());
+        else std::fprintf(stderr, "stratofire: the processor writes the picture into the window (%s)\n", why.c_str());
     }
     SDL_ShowCursor(SDL_DISABLE);
     const PicturePlaceTYPE place = Window_Place();
@@ -337,7 +341,7 @@ void Display_Switch_Mode()
 {
     if (!window) return;
     std::swap(mode_now, mode_other);
-    Show_Game_Window(window, {mode_now.full_screen, mode_now.width, mode_now.height});
+    Show_Game_Window(window, mode_now);
     Make_Window_Output();
 }
 

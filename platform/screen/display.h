@@ -15,14 +15,8 @@
 #include <allegro.h>
 #include <SDL.h>
 
+#include "platform/screen/game_window.h"
 #include "platform/screen/picture_way.h"
-
-struct ScreenModeTYPE
-{
-    bool full_screen = false;
-    int width = 0, height = 0;              // the window's size; in full screen the desktop's
-    int shown_width = 0, shown_height = 0;  // the picture scaled on it
-};
 
 // Opens the game's window in `mode` for a picture of picture_width x picture_height, with
 // the system pointer hidden over it and the pointer in the picture's middle; Alt+Enter

@@ -1,6 +1,5 @@
 #include "platform/screen/game_window.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,21 +57,18 @@ void Set_Icon(SDL_Window* window)
 
 } // namespace
 
-SDL_Window* Make_Game_Window(const WindowModeTYPE& mode, bool opengl)
+SDL_Window* Make_Game_Window(const ScreenModeTYPE& mode, bool opengl)
 {
     const Uint32 flags = SDL_WINDOW_HIDDEN | (opengl ? SDL_WINDOW_OPENGL : 0);
     SDL_Window* window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
                                           mode.height, flags);
-    if (!window) {
-        std::fprintf(stderr, "stratofire: cannot open a %dx%d window: %s\n", mode.width, mode.height, SDL_GetError());
-        return nullptr;
-    }
+    if (!window) return nullptr;
     Set_Class(window);
     Set_Icon(window);
     return window;
 }
 
-void Show_Game_Window(SDL_Window* window, const WindowModeTYPE& mode)
+void Show_Game_Window(SDL_Window* window, const ScreenModeTYPE& mode)
 {
     const bool managed = Window_Manager_Runs(window);
     if (mode.full_screen && managed) {

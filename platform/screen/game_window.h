@@ -16,20 +16,20 @@ inline constexpr const char* WINDOW_INSTANCE = "stratofire";
 inline constexpr const char* WINDOW_CLASS = "Stratofire";
 inline constexpr const char* WINDOW_TITLE = "Stratofire";
 
-// A window of `width` x `height` (a window of the scaled picture's size), or full screen
-// (the desktop's size, which `width` and `height` then are).
-struct WindowModeTYPE
+// A window of the scaled picture's size, or full screen at the desktop's.
+struct ScreenModeTYPE
 {
     bool full_screen = false;
-    int width = 0, height = 0;
+    int width = 0, height = 0;              // the window's size; in full screen the desktop's
+    int shown_width = 0, shown_height = 0;  // the picture scaled on it
 };
 
 // A hidden window with the game's class, title and icon, for the picture to be set up in
 // before it shows; `opengl`: made for a renderer on OpenGL, which SDL would otherwise make
-// again. Null after SDL's words on stderr.
-SDL_Window* Make_Game_Window(const WindowModeTYPE& mode, bool opengl);
+// again. Null when SDL cannot make it (SDL_GetError says why).
+SDL_Window* Make_Game_Window(const ScreenModeTYPE& mode, bool opengl);
 // The window in `mode`, shown: made full screen or a window of its size.
-void Show_Game_Window(SDL_Window* window, const WindowModeTYPE& mode);
+void Show_Game_Window(SDL_Window* window, const ScreenModeTYPE& mode);
 
 // Whether a window manager runs on the window's X server (it names a window of its own on
 // the root window); true off X, where the desktop always manages windows.

@@ -77,7 +77,7 @@ std::string Software_OpenGL(const SDL_RendererInfo& info)
 
 } // namespace
 
-SDL_Renderer* Hardware_Renderer(SDL_Window* window, std::string& why)
+SDL_Renderer* Hardware_Renderer(SDL_Window* window, bool forced, std::string& why)
 {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
@@ -87,12 +87,12 @@ SDL_Renderer* Hardware_Renderer(SDL_Window* window, std::string& why)
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
     const std::string software = Software_OpenGL(info);
-    if (!software.empty()) {
-        why = "its OpenGL is drawn by the processor: " + software;
+    if (!software.empty() && !forced) {
+        why = "the only OpenGL is " + software + ", drawn by the processor";
         SDL_DestroyRenderer(renderer);
         return nullptr;
     }
-    why = info.name;
+    why = software.empty() ? info.name : std::string(info.name) + " on " + software;
     return renderer;
 }
 

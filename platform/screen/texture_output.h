@@ -12,9 +12,9 @@
 #include "platform/screen/picture_output.h"
 
 // A renderer on the graphics card, waiting for the monitor; null where the machine has
-// none or its only OpenGL is drawn by the processor (llvmpipe and the like), with what
-// was found in `why`.
-SDL_Renderer* Hardware_Renderer(SDL_Window* window, std::string& why);
+// none, or, unless `forced`, where its only OpenGL is drawn by the processor (llvmpipe and
+// the like). What was found is in `why`.
+SDL_Renderer* Hardware_Renderer(SDL_Window* window, bool forced, std::string& why);
 
 // Null when the renderer cannot make the texture.
 std::unique_ptr<PictureOutputTYPE> Texture_Output(SDL_Renderer* renderer, const PicturePlaceTYPE& place);

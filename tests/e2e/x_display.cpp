@@ -86,14 +86,13 @@ void Collect_Game_Windows(Display* display, Window window, int width, int height
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
         if (attributes.map_state != IsViewable) continue;
-        if (attributes.width == width && attributes.height == height) {
-            std::vector<Window> inner;
-            Collect_Game_Windows(display, children[i], width, height, inner);
-            if (inner.empty())
-                found.push_back(children[i]);
-            else
-                found.insert(found.end(), inner.begin(), inner.end());
-        }
+        // A window manager's frame holds the window, larger than it.
+        std::vector<Window> inner;
+        Collect_Game_Windows(display, children[i], width, height, inner);
+        if (inner.empty() && attributes.width == width && attributes.height == height)
+            found.push_back(children[i]);
+        else
+            found.insert(found.end(), inner.begin(), inner.end());
     }
     if (children) XFree(children);
 }
@@ -308,6 +307,40 @@ unsigned long PrivateDisplay::Window_Of_Process(long pid)
     }
     if (children) XFree(children);
     return found;
+}
+
+namespace {
+
+std::vector<unsigned long> Property_Items(Display* display, Window window, const char* name, Atom type)
+{
+    std::vector<unsigned long> items;
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type, &actual, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
+    }
+    if (data) XFree(data);
+    return items;
+}
+
+} // namespace
+
+bool PrivateDisplay::Window_Manager_Runs()
+{
+    return Property_Items(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
+}
+
+bool PrivateDisplay::Full_Screen_State(unsigned long window)
+{
+    const Atom full_screen = XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
+    for (unsigned long state : Property_Items(display_, window, "_NET_WM_STATE", XA_ATOM))
+        if (state == full_screen) return true;
+    return false;
 }
 
 unsigned long PrivateDisplay::Topmost_Window()

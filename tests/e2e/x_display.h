@@ -72,6 +72,10 @@ public:
     Rect Window_Area(unsigned long window);
     // Gives the window the keyboard focus.
     void Focus(unsigned long window);
+    // A window manager runs: it names a window of its own on the root window.
+    bool Window_Manager_Runs();
+    // The window is full screen as a window manager has it (_NET_WM_STATE_FULLSCREEN).
+    bool Full_Screen_State(unsigned long window);
     // The window that has the keyboard focus (0 for none).
     unsigned long Focused_Window();
 
