@@ -31,8 +31,8 @@ std::mutex stream_lock;
 
 const unsigned char* last_refill = nullptr;
 
-// The refill runs every 250 ms on a thread of its own that sleeps in between: Allegro's
-// timer thread, which would run it otherwise, wakes far more often than that once it runs.
+// The refill runs every 250 ms on a thread of its own that sleeps in between, waking the
+// machine four times a second and no more.
 class RefillThreadTYPE
 {
 public:

@@ -21,7 +21,7 @@ long long Machine_Clock_Ms()
 void Sleep_Until_Machine_Ms(long long deadline)
 {
     const timespec until = {static_cast<time_t>(deadline / 1000), static_cast<long>(deadline % 1000) * 1000000L};
-    // A signal the library's threads do not block only cuts the sleep short.
+    // A signal that does not end the program only cuts the sleep short.
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
 }

@@ -1,7 +1,8 @@
-// The music's refill runs on a thread of its own, and here on Allegro's timer thread as
-// well: it meets the main thread that starts and stops the music and plays frames. These
-// tests run them together on a private X display; ./test also builds them under
-// ThreadSanitizer, which must find no data race between the threads.
+// The music's refill runs on a thread of its own, and the sound device hears the stream on
+// its own (SDL's dummy device here, at a card's pace); here a third thread refills as fast
+// as it can as well: they meet the main thread that starts and stops the music and plays
+// frames. These tests run them together on a private X display; ./test also builds them
+// under ThreadSanitizer, which must find no data race between the threads.
 
 #include <allegro.h>
 
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -40,13 +42,14 @@ std::string Music_File()
     return out;
 }
 
-class TimerThread : public ::testing::Test
+class MusicThreads : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         if (display_.Name().empty()) GTEST_SKIP() << "no Xvfb";
         setenv("DISPLAY", display_.Name().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(Program_Init());
         old_dir_ = std::filesystem::current_path();
         folder_ = std::make_unique<GameFolder>();
@@ -70,30 +73,34 @@ protected:
     std::filesystem::path old_dir_;
 };
 
-TEST_F(TimerThread, MusicStartsAndStopsWhileTheRefillRuns)
+TEST_F(MusicThreads, MusicStartsAndStopsWhileTheRefillAndTheDeviceRun)
 {
-    // Each round starts the music as a new game does, with the game's own 250 ms refill,
-    // then has the same callback run every millisecond by the library's timer as well, so
-    // that it meets the main thread at every step of starting and stopping.
+    // Each round starts the music as a new game does, with the game's own 250 ms refill and
+    // the device hearing it, while another thread runs the same refill again and again, so
+    // that they meet the main thread at every step of starting and stopping.
+    std::atomic<bool> done{false};
+    std::thread hurried([&done] {
+        while (!done) stream_callback();
+    });
     int refilled = 0;
     std::srand(7);
     for (int i = 0; i < 300; ++i) {
         install_stream();
         stream_select_mfx("sound/quellon.wfx");
         stream_start();
-        install_int_ex(stream_callback, MSEC_TO_TIMER(1));
         Sleep_Microseconds(std::rand() % 3000);
         if (Stream_Last_Refill()) ++refilled;
         stream_stop();
         if (i % 50 == 0) stream_stop();  // a second stop, as after a resumed game
     }
-    remove_int(stream_callback);  // only the game's own refill from here on
+    done = true;
+    hurried.join();
     EXPECT_GT(refilled, 30) << "the refill hardly ever ran while the music played";
     EXPECT_EQ(stream, nullptr);
     EXPECT_EQ(stream_file, nullptr);
 }
 
-TEST_F(TimerThread, FramesPlayWhileTheRefillRuns)
+TEST_F(MusicThreads, FramesPlayWhileTheRefillAndTheDeviceRun)
 {
     folder_->Write_Levels({"6 0 0 1 0 2 0 3 0 0 0 1 0", "0", "0", "0", "0", "0"});
     LoadStrings(level_names, "levels/level_names.dat");
