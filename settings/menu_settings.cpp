@@ -1,5 +1,6 @@
 #include "settings/menu_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -10,11 +11,14 @@ namespace {
 
 constexpr const char* SECTION = MENU_SECTION;
 
-// A whole number of seconds from 0 to the most, nothing else on the line.
+// A whole number of seconds from 0 to the most, nothing else on the line; leading zeros
+// are still that number.
 bool Seconds_From_Text(const std::string& text, int& seconds)
 {
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    if (digits.size() > 9) return false;
+    const long value = std::strtol(digits.c_str(), nullptr, 10);
     if (value > MOST_DEMO_AFTER_SECONDS) return false;
     seconds = static_cast<int>(value);
     return true;
