@@ -145,6 +145,7 @@ ProcessOptions PlayedGame::Launch_Options(const GameLaunch& launch, const std::s
     options.env["HOME"] = home_;
     options.output_file = scratch_ + "/" + log_name;
     options.ignored_signals = ignored_at_start_;
+    options.file_size_limit = file_size_limit_;
 #if defined(__SANITIZE_ADDRESS__)
     const char* asan = std::getenv("ASAN_OPTIONS");
     std::string asan_options = asan ? asan : "";
