@@ -1,10 +1,16 @@
 #include "platform/screen/window_front.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "platform/process/same_program.h"
+#include "platform/screen/display_name.h"
+#include "platform/screen/window_identity.h"
 
 namespace {
 
@@ -36,6 +42,18 @@ bool Belongs_To(Display* display, Window window, long pid)
 {
     const std::vector<unsigned long> owner = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
     return owner.size() == 1 && static_cast<long>(owner[0]) == pid;
+}
+
+// The class every window of the game carries (window_identity.h).
+bool Of_The_Games_Class(Display* display, Window window)
+{
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint)) return false;
+    const bool ours = hint.res_name && hint.res_class && std::string(hint.res_name) == WINDOW_INSTANCE &&
+                      std::string(hint.res_class) == WINDOW_CLASS;
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return ours;
 }
 
 // A window manager announces itself by a window of its own named on the root, and lists the
@@ -72,15 +90,16 @@ bool Bring_To_Front(const RunningWindowTYPE& running)
     XErrorHandler previous = XSetErrorHandler(Ignore_Error);
     bool brought = false;
     XWindowAttributes attributes;
-    if (running.display == XDisplayString(display) && Belongs_To(display, running.window, running.pid) &&
+    if (Same_Display_Server(running.display, XDisplayString(display)) && Runs_This_Program(running.pid) &&
+        Belongs_To(display, running.window, running.pid) && Of_The_Games_Class(display, running.window) &&
         XGetWindowAttributes(display, running.window, &attributes)) {
-        if (attributes.override_redirect) {
-            XRaiseWindow(display, running.window);
-            brought = true;
-        } else if (Window_Manager_Takes_Activation(display, attributes.root)) {
+        // A window manager keeps its own stacking order: it is asked. Without one, and for
+        // a window it does not handle (override-redirect), the window is raised here.
+        if (!attributes.override_redirect && Window_Manager_Takes_Activation(display, attributes.root))
             Ask_To_Activate(display, attributes.root, running.window);
-            brought = true;
-        }
+        else
+            XRaiseWindow(display, running.window);
+        brought = true;
     }
     XSync(display, False);
     XSetErrorHandler(previous);
