@@ -124,8 +124,9 @@ TEST_F(KeptReplays, ANewEntryIsKeptAtItsRankAndTheOthersMoveDownWithTheTable)
         EXPECT_EQ(kept.header.name, "bob");
         EXPECT_EQ(kept.footer.score, 730);
     }
-    EXPECT_EQ(Kept_Replay_Path(replays_.string(), 3), (replays_ / "03-bob.sfr").string());
-    EXPECT_EQ(Kept_Replay_Path(replays_.string(), 11), "");
+    std::vector<int> ranks;
+    for (const KeptReplayTYPE& kept : Kept_Replays(replays_.string())) ranks.push_back(kept.rank);
+    EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << "11-kim.sfr is no rank's";
 }
 
 TEST_F(KeptReplays, FilesWhoseRankHoldsAnotherNameGoAndAResetTableKeepsNone)
