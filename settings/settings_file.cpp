@@ -61,6 +61,7 @@ SettingsFileTYPE::SettingsFileTYPE(const std::string& path) : myPath(path)
         // The library looks a name that starts with '[' up in the whole file, whatever the section.
         if (line.name[0] == '[') myFirstLines.emplace(Key_Of(ANYWHERE, line.name), i);
         if (!section) continue;
+        mySectionLines[folded_section].push_back(i);
         if (myFirstLines.emplace(Key_Of(folded_section, line.name), i).second) mySections[folded_section].push_back(i);
     }
 }
@@ -116,4 +117,16 @@ std::vector<std::string> SettingsFileTYPE::Names_In(const char* section) const
     if (found == mySections.end()) return names;
     for (std::size_t i : found->second) names.push_back(myLines[i].name);
     return names;
+}
+
+std::vector<SettingsFileTYPE::SectionLineTYPE> SettingsFileTYPE::Lines_In(const char* section) const
+{
+    std::vector<SectionLineTYPE> lines;
+    auto found = mySectionLines.find(Folded_Config_Name(section));
+    if (found == mySectionLines.end()) return lines;
+    for (std::size_t i : found->second) {
+        const ConfigLineTYPE& line = myLines[i];
+        lines.push_back({&line, First_Line_Of(section, line.name.c_str())->line});
+    }
+    return lines;
 }
