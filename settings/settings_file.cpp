@@ -39,7 +39,8 @@ SettingsFileTYPE::SettingsFileTYPE(const std::string& path) : myPath(path)
     myLoaded = Read_Regular_File(path.c_str(), text, MAX_SETTINGS_BYTES, kind);
     if (!myLoaded) {
         if (kind == FileKind::not_regular) myProblem = "is not a regular file";
-        else if (kind == FileKind::unreadable || kind == FileKind::too_large) myProblem = "cannot be read or is over 64 KiB";
+        else if (kind == FileKind::too_large) myProblem = "is over 64 KiB, too large for a settings file";
+        else if (kind == FileKind::unreadable) myProblem = "cannot be read";
         return;
     }
     if (!Valid_Utf8(text)) {

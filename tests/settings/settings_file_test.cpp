@@ -56,6 +56,21 @@ TEST_F(SettingsPlace, AFifoIsNeitherOpenedNorWaitedFor)
     EXPECT_EQ(kind, FileKind::not_regular);
 }
 
+// A file longer than a reader takes is told as too large, not as one that cannot be read.
+TEST_F(SettingsPlace, AFileOverItsLimitIsToldTooLarge)
+{
+    Write_File("stratofire.cfg", "[keys]\n" + std::string(64 * 1024, '#'));
+    const SettingsFileTYPE settings("stratofire.cfg");
+    EXPECT_FALSE(settings.Loaded());
+    EXPECT_EQ(settings.Problem(), "is over 64 KiB, too large for a settings file");
+    std::string contents;
+    FileKind kind;
+    EXPECT_FALSE(Read_Regular_File("stratofire.cfg", contents, 64 * 1024, kind));
+    EXPECT_EQ(kind, FileKind::too_large);
+    EXPECT_TRUE(Read_Regular_File("stratofire.cfg", contents, 64 * 1024 + 7, kind));
+    EXPECT_EQ(kind, FileKind::regular);
+}
+
 TEST_F(SettingsPlace, ValuesAreReadBySectionWithTheirLines)
 {
     Write_File("stratofire.cfg",
