@@ -378,13 +378,16 @@ TEST_F(Play, CloseButtonWhileTheNameIsTypedKeepsTheScore)
     EXPECT_EQ(saved.find("jo 0"), std::string::npos) << "the last entry should have made room:\n" << saved;
 }
 
-// Under `ulimit -f 1` (1,024 bytes) the game's replay cannot be written: the player is
-// told which file and why, as for a full disk, and the high score is saved all the same;
-// no temporary file is left, and the game ends as usual.
+// Under a file-size limit of 512 bytes (`ulimit -f 1` counts 512- or 1,024-byte blocks)
+// the game's replay, of a few hundred frames, cannot be written, while the table of ten
+// short lines can: the player is told which file and why, as for a full disk, and the
+// high score is saved all the same; no temporary file is left, and the game ends as usual.
 TEST_F(Play, UnderAFileSizeLimitTheReplayIsLostButTheScoreIsSaved)
 {
-    Limit_File_Size_At_Start(1024);
-    // The sound's capture is a file the game writes too: no sound here.
+    Limit_File_Size_At_Start(512);
+    // The sound's capture and the sound driver's complaints (in the game's log) are files
+    // the game writes too: no sound here.
+    Write_File(Home_Folder() + "/.allegrorc", "[sound]\ndigi_card = 0\nmidi_card = 0\n");
     Write_File(Home_Folder() + "/.asoundrc", "pcm.!default { type null }\n");
     ScoreTable table = {{"ace", 90000}, {"bob", 70000}, {"cy", 50000}, {"dee", 30000}, {"ed", 10000},
                         {"flo", 0},     {"gil", 0},     {"hal", 0},    {"ian", 0},     {"jo", 0}};
