@@ -88,6 +88,11 @@ void Check_Layers(const std::string& text, std::ostream& messages)
         for (const std::string& name : settings.Names_In(section)) read.emplace_back(name, settings.Get(section, name.c_str()));
         FUZZ_CHECK(read == (first ? Library_Config_Section(OTHER_TEXT, section, &text)
                                   : Library_Config_Section(text, section, &OTHER_TEXT)));
+        // Every line a reader checks: of each name, the line that counts is the one read.
+        for (const SettingLineTYPE& line : settings.Lines_In(section)) {
+            FUZZ_CHECK(line.first_line <= line.line);
+            if (line.Counts() && line.name[0] != '[') FUZZ_CHECK(line.value == settings.Get(section, line.name.c_str()));
+        }
     }
     Check_Bindings(settings, messages);
     Check_Display(settings, messages);

@@ -1,6 +1,7 @@
 #include "gameplay/info_bar.h"
 
 #include <allegro.h>
+#include <algorithm>
 
 #include "core/conversions.h"
 #include "gameplay/globals.h"
@@ -26,7 +27,8 @@ void Display_Info_Bar()
 {
     Draw_Field(45, "Score:", 101, NumToString(plane_object.GetScore()));
     Draw_Field(200, "Lives:", LIVES_X, NumToString(plane_object.GetNumLives()));
-    Draw_Field(330, "Health:", 394, NumToString(plane_object.GetHealth()));
+    // A heavy hit takes health below 0; the bar shows no less than none.
+    Draw_Field(330, "Health:", 394, NumToString(std::max(plane_object.GetHealth(), 0)));
     Draw_Field(485, "Weapon:", 549, WeaponToString(plane_object.GetWeapon()));
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/levels_reached.h"
 #include "gameplay/program.h"
 #include "platform/files/running_window.h"
+#include "platform/process/file_size_signal.h"
 #include "platform/screen/game_window.h"
 #include "platform/screen/start_refusal.h"
 #include "replay/commands/attract_demo.h"
@@ -23,6 +24,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything is written: a file-size limit fails a write instead of ending the game.
+    Ignore_File_Size_Signal();
     const CommandLineTYPE command_line = Read_Command_Line(argc, argv);
     // Options are typed on a terminal (the desktop entry passes none): their errors stay there.
     if (!command_line.error.empty()) {

@@ -11,7 +11,7 @@ bool Read_With(ReplayDecodeTYPE (*decode)(const std::string&, ReplayTYPE&), cons
     std::string bytes;
     FileKind kind;
     if (!Read_Regular_File(path.c_str(), bytes, MAX_REPLAY_FILE_SIZE, kind)) {
-        problem = kind == FileKind::unreadable ? "cannot be read, or is larger than any replay" : File_Kind_Problem(kind);
+        problem = kind == FileKind::too_large ? "is larger than any replay" : File_Kind_Problem(kind);
         return false;
     }
     const ReplayDecodeTYPE decoded = decode(bytes, replay);

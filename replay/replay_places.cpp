@@ -127,13 +127,6 @@ std::vector<KeptReplayTYPE> Kept_Replays(const std::string& folder)
     return kept;
 }
 
-std::string Kept_Replay_Path(const std::string& folder, int rank)
-{
-    for (const KeptReplayTYPE& replay : Kept_Replays(folder))
-        if (replay.rank == rank) return replay.path;
-    return "";
-}
-
 void Save_Recorded_Replay()
 {
     if (replays_folder.empty() || !Recorder_Game_Complete()) return;

@@ -37,8 +37,6 @@ struct KeptReplayTYPE
 };
 // The kept replays in `folder`, best rank first; files of any other name are not theirs.
 std::vector<KeptReplayTYPE> Kept_Replays(const std::string& folder);
-// The path of the kept replay of `rank` in `folder`, or empty.
-std::string Kept_Replay_Path(const std::string& folder, int rank);
 
 // The replay of the game just ended, if it was recorded whole, as "last.sfr". A file that
 // cannot be written (nor moved, below) is named on stderr with the reason, in one line.

@@ -18,9 +18,9 @@ bool Is_Setting(const std::string& name, const std::string& setting)
     return true;
 }
 
-std::ostream& Tell(const SettingsTYPE& settings, const char* name, std::ostream& messages)
+std::ostream& Tell(const SettingLineTYPE& line, std::ostream& messages)
 {
-    return messages << "stratofire: " << settings.Place_Of(SECTION, name) << ": ";
+    return messages << "stratofire: " << line.Place() << ": ";
 }
 
 } // namespace
@@ -28,31 +28,39 @@ std::ostream& Tell(const SettingsTYPE& settings, const char* name, std::ostream&
 DisplayRequestTYPE Read_Display_Settings(const SettingsTYPE& settings, std::ostream& messages)
 {
     DisplayRequestTYPE request;
-    for (const std::string& name : settings.Names_In(SECTION)) {
-        if (Is_Setting(name, "mode")) {
-            const std::string value = settings.Get(SECTION, name.c_str());
-            if (value == "window") request.mode = ScreenMode::window;
-            else if (value == "fullscreen") request.mode = ScreenMode::fullscreen;
-            else
-                Tell(settings, "mode", messages) << "mode = \"" << Shown_Text(value)
-                                                 << "\" in [display] is neither window nor fullscreen; the line is left out\n";
-        } else if (Is_Setting(name, "scale")) {
-            const std::string value = settings.Get(SECTION, name.c_str());
-            if (!Scale_From_Text(value, request.scale)) {
-                Tell(settings, "scale", messages) << "scale = \"" << Shown_Text(value) << "\" in [display] is not a whole number from 1 to "
-                                                  << MAX_SCALE << " or fit; the line is left out\n";
-            }
-        } else if (Is_Setting(name, "renderer")) {
-            const std::string value = settings.Get(SECTION, name.c_str());
-            if (value == "auto") request.way = PictureWayEnum::best;
-            else if (value == "gpu") request.way = PictureWayEnum::graphics_card;
-            else if (value == "software") request.way = PictureWayEnum::processor;
-            else
-                Tell(settings, "renderer", messages) << "renderer = \"" << Shown_Text(value)
-                                                     << "\" in [display] is not auto, gpu or software; the line is left out\n";
-        } else {
-            Tell(settings, name.c_str(), messages) << "\"" << Shown_Text(name)
-                                                   << "\" in [display] is not a display setting (mode, scale, renderer); the line is left out\n";
+    for (const SettingLineTYPE& line : settings.Lines_In(SECTION)) {
+        const std::string& value = line.value;
+        if (Is_Setting(line.name, "mode")) {
+            ScreenMode mode = ScreenMode::unset;
+            if (value == "window") mode = ScreenMode::window;
+            else if (value == "fullscreen") mode = ScreenMode::fullscreen;
+            if (mode == ScreenMode::unset)
+                Tell(line, messages) << "mode = \"" << Shown_Text(value)
+                                     << "\" in [display] is neither window nor fullscreen; the line is left out\n";
+            else if (line.Counts())
+                request.mode = mode;
+            Tell_Given_Twice(line, SECTION, messages);
+        } else if (Is_Setting(line.name, "scale")) {
+            int scale = 0;
+            if (!Scale_From_Text(value, scale))
+                Tell(line, messages) << "scale = \"" << Shown_Text(value) << "\" in [display] is not a whole number from 1 to "
+                                     << MAX_SCALE << " or fit; the line is left out\n";
+            else if (line.Counts())
+                request.scale = scale;
+            Tell_Given_Twice(line, SECTION, messages);
+        } else if (Is_Setting(line.name, "renderer")) {
+            const bool known = value == "auto" || value == "gpu" || value == "software";
+            if (!known)
+                Tell(line, messages) << "renderer = \"" << Shown_Text(value)
+                                     << "\" in [display] is not auto, gpu or software; the line is left out\n";
+            else if (line.Counts())
+                request.way = value == "gpu"        ? PictureWayEnum::graphics_card
+                              : value == "software" ? PictureWayEnum::processor
+                                                    : PictureWayEnum::best;
+            Tell_Given_Twice(line, SECTION, messages);
+        } else if (line.Counts()) {
+            Tell(line, messages) << "\"" << Shown_Text(line.name)
+                                 << "\" in [display] is not a display setting (mode, scale, renderer); the line is left out\n";
         }
     }
     return request;

@@ -119,26 +119,23 @@ public:
     {
     }
 
-    // `keys`: the section lists key names, else joystick button numbers.
+    // `keys`: the section lists key names, else joystick button numbers. Every line is
+    // checked; of a name given twice, the first line counts, as the library reads it.
     void Read_Section(const char* section, bool keys)
     {
-        bool read[NUM_ACTIONS] = {};
-        for (const std::string& name : mySettings.Names_In(section)) {
-            int action = Action_Index(name);
+        for (const SettingLineTYPE& line : mySettings.Lines_In(section)) {
+            const int action = Action_Index(line.name);
             if (action < 0) {
-                Tell(section, name) << "\"" << Shown_Text(name) << "\" in [" << section << "] is no action of the game ("
-                                    << All_Action_Names() << "); the line is left out\n";
+                if (line.Counts())
+                    Tell(line) << "\"" << Shown_Text(line.name) << "\" in [" << section << "] is no action of the game ("
+                               << All_Action_Names() << "); the line is left out\n";
                 continue;
             }
-            // The library reads names whatever their case, and only the first line of a name.
-            if (read[action]) continue;
-            read[action] = true;
             std::vector<int>& bound = keys ? myBindings.keys[action] : myBindings.buttons[action];
             const std::string kept = keys ? Keys_Text(bound) : Buttons_Text(bound);
             std::vector<int> given;
             std::string bad;
-            const std::vector<std::string> words = Words(mySettings.Get(section, name.c_str()));
-            for (const std::string& word : words) {
+            for (const std::string& word : Words(line.value)) {
                 int code = keys ? Scancode_Of_Key_Name(word) : 0;
                 if (keys ? code == 0 : !Read_Button(word, code)) {
                     bad = word;
@@ -147,26 +144,26 @@ public:
                 given.push_back(code);
             }
             if (!bad.empty() && keys) {
-                Tell(section, name) << "unknown key name \"" << Shown_Text(bad) << "\" for " << Name_Of(action) << " in ["
-                                    << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
+                Tell(line) << "unknown key name \"" << Shown_Text(bad) << "\" for " << Name_Of(action) << " in ["
+                           << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
             } else if (!bad.empty()) {
-                Tell(section, name) << "\"" << Shown_Text(bad) << "\" is not a joystick button number (0 to "
-                                    << JOYSTICK_BUTTONS - 1 << ") for " << Name_Of(action) << " in ["
-                                    << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
+                Tell(line) << "\"" << Shown_Text(bad) << "\" is not a joystick button number (0 to "
+                           << JOYSTICK_BUTTONS - 1 << ") for " << Name_Of(action) << " in [" << section << "]; "
+                           << Name_Of(action) << " keeps " << kept << "\n";
             } else if (given.empty()) {
-                Tell(section, name) << "no " << (keys ? "key" : "button") << " given for " << Name_Of(action)
-                                    << " in [" << section << "]; " << Name_Of(action) << " keeps " << kept
-                                    << "\n";
-            } else {
+                Tell(line) << "no " << (keys ? "key" : "button") << " given for " << Name_Of(action) << " in ["
+                           << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
+            } else if (line.Counts()) {
                 bound = given;
             }
+            Tell_Given_Twice(line, section, myMessages);
         }
     }
 
 private:
-    std::ostream& Tell(const char* section, const std::string& name)
+    std::ostream& Tell(const SettingLineTYPE& line)
     {
-        return myMessages << "stratofire: " << mySettings.Place_Of(section, name.c_str()) << ": ";
+        return myMessages << "stratofire: " << line.Place() << ": ";
     }
 
     const SettingsTYPE& mySettings;

@@ -58,7 +58,7 @@ bool Read_Line(const std::string& line, std::string& name, int& value)
 // What is wrong with `text` as an options file, or empty; `options` set from it when nothing is.
 std::string Parse(const std::string& text, OptionsTYPE& options)
 {
-    bool read[NUM_OPTION_LINES] = {};
+    int read[NUM_OPTION_LINES] = {};  // the line each was read from
     std::size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
         std::size_t end = text.find('\n', start);
@@ -74,10 +74,13 @@ std::string Parse(const std::string& text, OptionsTYPE& options)
             for (int i = 0; i < NUM_OPTION_LINES; ++i)
                 if (name == OPTION_LINES[i].name && value >= OPTION_LINES[i].lowest && value <= OPTION_LINES[i].highest)
                     found = i;
-        if (found < 0 || read[found])
+        if (found < 0)
             return "line " + std::to_string(number) + " is not one of its two volumes (0 to 255) or the level reached (1 to " +
                    std::to_string(NUM_LEVELS) + ")";
-        read[found] = true;
+        if (read[found])
+            return "line " + std::to_string(number) + " gives " + OPTION_LINES[found].name + " a second time (first on line " +
+                   std::to_string(read[found]) + ")";
+        read[found] = number;
         options.*OPTION_LINES[found].value = value;
     }
     for (int i = 0; i < NUM_OPTION_LINES; ++i)
@@ -96,7 +99,9 @@ OptionsTYPE Read_Options_File(const std::string& path, std::ostream& messages)
     OptionsTYPE read;
     if (!Read_Regular_File(path.c_str(), text, MOST_BYTES, kind)) {
         if (kind == FileKind::missing) return OptionsTYPE();
-        problem = File_Kind_Problem(kind);
+        problem = kind == FileKind::too_large
+                      ? "is larger than the game's options file can be (" + std::to_string(MOST_BYTES / 1024) + " KiB)"
+                      : File_Kind_Problem(kind);
     } else {
         const std::string fault = Parse(text, read);
         if (fault.empty()) return read;

@@ -44,3 +44,23 @@ std::vector<std::string> SettingsTYPE::Names_In(const char* section) const
             if (seen.insert(Folded_Config_Name(name)).second) names.push_back(std::move(name));
     return names;
 }
+
+std::vector<SettingLineTYPE> SettingsTYPE::Lines_In(const char* section) const
+{
+    std::vector<SettingLineTYPE> lines;
+    for (const SettingsFileTYPE& file : myFiles)
+        for (const SettingsFileTYPE::SectionLineTYPE& in : file.Lines_In(section)) {
+            const std::string& name = in.line->name;
+            if (Setter_Of(section, name.c_str()) == &file)
+                lines.push_back({&file, name, in.line->value, in.line->line, in.first_line});
+        }
+    return lines;
+}
+
+void Tell_Given_Twice(const SettingLineTYPE& line, const char* section, std::ostream& messages)
+{
+    if (line.Counts()) return;
+    messages << "stratofire: " << line.Place() << ": " << Shown_Text(line.name) << " is given twice in [" << section
+             << "], on lines " << line.first_line << " and " << line.line << "; line " << line.first_line
+             << " counts, as a name's first line does in the library's reading\n";
+}

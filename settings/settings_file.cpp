@@ -39,7 +39,8 @@ SettingsFileTYPE::SettingsFileTYPE(const std::string& path) : myPath(path)
     myLoaded = Read_Regular_File(path.c_str(), text, MAX_SETTINGS_BYTES, kind);
     if (!myLoaded) {
         if (kind == FileKind::not_regular) myProblem = "is not a regular file";
-        else if (kind == FileKind::unreadable) myProblem = "cannot be read or is over 64 KiB";
+        else if (kind == FileKind::too_large) myProblem = "is over 64 KiB, too large for a settings file";
+        else if (kind == FileKind::unreadable) myProblem = "cannot be read";
         return;
     }
     if (!Valid_Utf8(text)) {
@@ -61,6 +62,7 @@ SettingsFileTYPE::SettingsFileTYPE(const std::string& path) : myPath(path)
         // The library looks a name that starts with '[' up in the whole file, whatever the section.
         if (line.name[0] == '[') myFirstLines.emplace(Key_Of(ANYWHERE, line.name), i);
         if (!section) continue;
+        mySectionLines[folded_section].push_back(i);
         if (myFirstLines.emplace(Key_Of(folded_section, line.name), i).second) mySections[folded_section].push_back(i);
     }
 }
@@ -116,4 +118,16 @@ std::vector<std::string> SettingsFileTYPE::Names_In(const char* section) const
     if (found == mySections.end()) return names;
     for (std::size_t i : found->second) names.push_back(myLines[i].name);
     return names;
+}
+
+std::vector<SettingsFileTYPE::SectionLineTYPE> SettingsFileTYPE::Lines_In(const char* section) const
+{
+    std::vector<SectionLineTYPE> lines;
+    auto found = mySectionLines.find(Folded_Config_Name(section));
+    if (found == mySectionLines.end()) return lines;
+    for (std::size_t i : found->second) {
+        const ConfigLineTYPE& line = myLines[i];
+        lines.push_back({&line, First_Line_Of(section, line.name.c_str())->line});
+    }
+    return lines;
 }

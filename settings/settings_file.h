@@ -45,11 +45,20 @@ public:
     std::string Place_Of_Line(int line) const;
 
     // The names set in `section`, each once (in the spelling of its first line), in the
-    // file's order: for telling the player about a name the game does not know.
+    // file's order, as the library lists a section.
     std::vector<std::string> Names_In(const char* section) const;
 
     // Every section header and every line that sets a name, in the file's order.
     const std::vector<ConfigLineTYPE>& Lines() const { return myLines; }
+
+    // Every line that sets a name in `section`, in the file's order, a name given twice
+    // included, each with the line of its name's first in the section.
+    struct SectionLineTYPE
+    {
+        const ConfigLineTYPE* line;
+        int first_line;
+    };
+    std::vector<SectionLineTYPE> Lines_In(const char* section) const;
 
 private:
     const ConfigLineTYPE* First_Line_Of(const char* section, const char* name) const;
@@ -62,6 +71,8 @@ private:
     std::vector<ConfigLineTYPE> myLines;
     // By folded section name: the entries of the section, each name's first line once.
     std::unordered_map<std::string, std::vector<std::size_t>> mySections;
+    // By folded section name: every entry of the section.
+    std::unordered_map<std::string, std::vector<std::size_t>> mySectionLines;
     // By folded section name, '\n' and folded name: that name's first line in the section
     // (for names that start with '[', also its first line anywhere).
     std::unordered_map<std::string, std::size_t> myFirstLines;

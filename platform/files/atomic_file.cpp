@@ -38,9 +38,10 @@ bool Write_File_Atomically(const std::string& path, const std::string& contents,
     if (unlink(temp_name.c_str()) != 0 && errno != ENOENT) return failed(errno);
     const int fd = open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return failed(errno);
-    struct stat ours;
+    struct stat ours{};
     int why = 0;
-    bool written = fstat(fd, &ours) == 0 && Write_All(fd, contents);
+    const bool known = fstat(fd, &ours) == 0;
+    bool written = known && Write_All(fd, contents);
     if (!written) why = errno;
     if (close(fd) != 0 && written) {
         written = false;
@@ -49,8 +50,9 @@ bool Write_File_Atomically(const std::string& path, const std::string& contents,
     // Renamed, or taken away, only while the name still holds this very file (another copy
     // of the game saving at the same moment would have replaced it).
     struct stat there;
-    const bool still_ours = lstat(temp_name.c_str(), &there) == 0 && there.st_dev == ours.st_dev &&
-                            there.st_ino == ours.st_ino;
+    // A file whose identity could not be taken was surely ours a moment ago: it goes too.
+    const bool still_ours = !known || (lstat(temp_name.c_str(), &there) == 0 && there.st_dev == ours.st_dev &&
+                                       there.st_ino == ours.st_ino);
     if (written && !still_ours) why = EAGAIN;
     if (written && still_ours) {
         if (std::rename(temp_name.c_str(), path.c_str()) == 0) return true;

@@ -38,7 +38,7 @@ bool Read_Regular_File(const char* path, std::string& contents, std::size_t limi
         ssize_t got = read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0 || contents.size() + static_cast<std::size_t>(got) > limit) {
-            kind = FileKind::unreadable;
+            kind = got < 0 ? FileKind::unreadable : FileKind::too_large;
             contents.clear();
             close(fd);
             return false;
@@ -68,6 +68,7 @@ const char* File_Kind_Problem(FileKind kind)
     case FileKind::regular: return "";
     case FileKind::missing: return "is missing";
     case FileKind::not_regular: return "is not a regular file";
+    case FileKind::too_large: return "is too large";
     case FileKind::unreadable: break;
     }
     return "cannot be read";

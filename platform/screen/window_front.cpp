@@ -1,10 +1,17 @@
 #include "platform/screen/window_front.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "platform/process/same_program.h"
+#include "platform/screen/display_name.h"
+#include "platform/screen/game_window.h"
+#include "platform/screen/x_properties.h"
 
 namespace {
 
@@ -14,37 +21,29 @@ int Ignore_Error(Display*, XErrorEvent*)
     return 0;
 }
 
-// The 32-bit items of a property of `type`; none where the window or the property is missing.
-std::vector<unsigned long> Property(Display* display, Window window, const char* name, Atom type)
-{
-    std::vector<unsigned long> items;
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type, &actual, &format,
-                           &count, &after, &data) == Success &&
-        data && actual == type && format == 32) {
-        const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
-        items.assign(values, values + count);
-    }
-    if (data) XFree(data);
-    return items;
-}
-
 bool Belongs_To(Display* display, Window window, long pid)
 {
-    const std::vector<unsigned long> owner = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
+    const std::vector<unsigned long> owner = X_Property(display, window, "_NET_WM_PID", XA_CARDINAL);
     return owner.size() == 1 && static_cast<long>(owner[0]) == pid;
 }
 
-// A window manager announces itself by a window of its own named on the root, and lists the
-// requests it takes.
+// The class the game's window carries (game_window.h).
+bool Of_The_Games_Class(Display* display, Window window)
+{
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint)) return false;
+    const bool ours = hint.res_name && hint.res_class && std::string(hint.res_name) == WINDOW_INSTANCE &&
+                      std::string(hint.res_class) == WINDOW_CLASS;
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return ours;
+}
+
+// A window manager lists the requests it takes on the root window.
 bool Window_Manager_Takes_Activation(Display* display, Window root)
 {
-    const std::vector<unsigned long> check = Property(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (check.size() != 1 || Property(display, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != check) return false;
-    const std::vector<unsigned long> supported = Property(display, root, "_NET_SUPPORTED", XA_ATOM);
+    if (!X_Window_Manager_Runs(display, root)) return false;
+    const std::vector<unsigned long> supported = X_Property(display, root, "_NET_SUPPORTED", XA_ATOM);
     const Atom activate = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
     return std::find(supported.begin(), supported.end(), activate) != supported.end();
 }
@@ -72,15 +71,16 @@ bool Bring_To_Front(const RunningWindowTYPE& running)
     XErrorHandler previous = XSetErrorHandler(Ignore_Error);
     bool brought = false;
     XWindowAttributes attributes;
-    if (running.display == XDisplayString(display) && Belongs_To(display, running.window, running.pid) &&
+    if (Same_Display_Server(running.display, XDisplayString(display)) && Runs_This_Program(running.pid) &&
+        Belongs_To(display, running.window, running.pid) && Of_The_Games_Class(display, running.window) &&
         XGetWindowAttributes(display, running.window, &attributes)) {
-        if (attributes.override_redirect) {
-            XRaiseWindow(display, running.window);
-            brought = true;
-        } else if (Window_Manager_Takes_Activation(display, attributes.root)) {
+        // A window manager keeps its own stacking order: it is asked. Without one, and for
+        // a window it does not handle (override-redirect), the window is raised here.
+        if (!attributes.override_redirect && Window_Manager_Takes_Activation(display, attributes.root))
             Ask_To_Activate(display, attributes.root, running.window);
-            brought = true;
-        }
+        else
+            XRaiseWindow(display, running.window);
+        brought = true;
     }
     XSync(display, False);
     XSetErrorHandler(previous);

@@ -23,6 +23,7 @@
 #include "platform/process/shown_text.h"
 #include "platform/screen/display.h"
 #include "replay/commands/progress_line.h"
+#include "replay/commands/rank_replays.h"
 #include "replay/commands/replay_run.h"
 #include "replay/replay_file.h"
 #include "replay/replay_places.h"
@@ -181,12 +182,12 @@ bool Number_Like(const std::string& text)
 }
 
 // "; replays are kept for ranks 1 and 3 (stratofire --replays lists them)", or `none`
-// when no replay is kept in `folder`.
-std::string Ranks_Kept(const std::string& folder, const char* none)
+// when no rank's replay is kept in `folder`.
+std::string Ranks_Kept(const std::vector<RankReplayTYPE>& replays, const char* none)
 {
     std::vector<int> ranks;
-    for (const KeptReplayTYPE& kept : folder.empty() ? std::vector<KeptReplayTYPE>() : Kept_Replays(folder))
-        if (ranks.empty() || ranks.back() != kept.rank) ranks.push_back(kept.rank);
+    for (const RankReplayTYPE& replay : replays)
+        if (replay.rank_s && (ranks.empty() || ranks.back() != replay.kept.rank)) ranks.push_back(replay.kept.rank);
     if (ranks.empty()) return none;
     std::string text = ranks.size() == 1 ? "; a replay is kept for rank " : "; replays are kept for ranks ";
     for (std::size_t i = 0; i < ranks.size(); ++i)
@@ -218,15 +219,29 @@ int Run_Replay_Command(const std::string& file_or_rank, bool verify, const Displ
     Enter_Game_Places();
     if (rank || no_such_rank) {
         const std::string folder = Replays_Folder_For(Scores_File());
-        if (rank && !folder.empty()) path = Kept_Replay_Path(folder, rank);
+        const std::vector<RankReplayTYPE> replays =
+            folder.empty() ? std::vector<RankReplayTYPE>() : Read_Rank_Replays(folder, Scores_File());
         if (no_such_rank) {
             std::fprintf(stderr, "stratofire: %s is no rank of the high scores (1 to %d) nor a file%s\n",
-                         file_or_rank.c_str(), KEPT_REPLAYS, Ranks_Kept(folder, "; no replay is kept yet").c_str());
+                         file_or_rank.c_str(), KEPT_REPLAYS, Ranks_Kept(replays, "; no replay is kept yet").c_str());
+            return 2;
+        }
+        // Only the rank's own game plays as the rank's; anything else there plays by its name.
+        const RankReplayTYPE* other = nullptr;
+        for (const RankReplayTYPE& replay : replays) {
+            if (replay.kept.rank != rank) continue;
+            if (replay.rank_s) path = replay.kept.path;
+            else if (!other) other = &replay;
+        }
+        if (path.empty() && other) {
+            std::fprintf(stderr, "stratofire: %s is not the replay of rank %d of the high scores: %s; play it by its file name\n",
+                         Shown_Text(std::filesystem::absolute(other->kept.path, error).string()).c_str(), rank,
+                         other->what_it_is.c_str());
             return 2;
         }
         if (path.empty()) {
             std::fprintf(stderr, "stratofire: no replay is kept for rank %d of the high scores%s\n", rank,
-                         Ranks_Kept(folder, "; none is kept yet").c_str());
+                         Ranks_Kept(replays, "; none is kept yet").c_str());
             return 2;
         }
     }
@@ -252,20 +267,18 @@ int List_Kept_Replays_Command()
         return 0;
     }
     const std::string shown_folder = Shown_Text(std::filesystem::absolute(folder, error).lexically_normal().string());
-    const std::vector<KeptReplayTYPE> kept = Kept_Replays(folder);
-    if (kept.empty()) std::printf("No replays are kept in %s yet.\n", shown_folder.c_str());
+    // The header and footer alone: what is listed, read at the cost of the file's bytes.
+    const std::vector<RankReplayTYPE> replays = Read_Rank_Replays(folder, Scores_File());
+    if (replays.empty()) std::printf("No replays are kept in %s yet.\n", shown_folder.c_str());
     else std::printf("Replays kept in %s:\nrank  name        score  level  date\n", shown_folder.c_str());
-    for (const KeptReplayTYPE& entry : kept) {
-        // The header and footer alone: what is listed, read at the cost of the file's bytes.
-        ReplayTYPE replay;
-        std::string problem;
-        if (Read_Replay_Summary(entry.path, replay, problem)) {
-            const std::string name = replay.header.name.empty() ? entry.name_part : replay.header.name;
-            std::printf("%4d  %-10s %6d  %5d  %s\n", entry.rank, Shown_Text(name).c_str(), replay.footer.score, replay.footer.level,
-                        Date_Text(replay.header.date).c_str());
-        } else {
-            std::printf("%4d  %-10s (the file %s)\n", entry.rank, entry.name_part.c_str(), problem.c_str());
-        }
+    for (const RankReplayTYPE& replay : replays) {
+        const std::string file = std::filesystem::path(replay.kept.path).filename().string();
+        if (replay.rank_s)
+            std::printf("%4d  %-10s %6d  %5d  %s\n", replay.kept.rank, Shown_Text(replay.summary.header.name).c_str(),
+                        replay.summary.footer.score, replay.summary.footer.level,
+                        Date_Text(replay.summary.header.date).c_str());
+        else
+            std::printf("   -  %s: not rank %d's replay: %s\n", file.c_str(), replay.kept.rank, replay.what_it_is.c_str());
     }
     ReplayTYPE last;
     std::string problem;

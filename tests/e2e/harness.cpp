@@ -139,12 +139,16 @@ ProcessOptions PlayedGame::Launch_Options(const GameLaunch& launch, const std::s
     // The player's own settings and scores, wherever the environment would point the game,
     // stay out: an empty XDG_DATA_HOME counts as unset. So do the machine's system-wide settings.
     options.env = {{"XDG_CONFIG_HOME", home_ + "/.config"}, {"XDG_DATA_HOME", ""}, {"XDG_CONFIG_DIRS", scratch_ + "/xdg"}};
-    for (const auto& [name, value] : sound_->Environment()) options.env[name] = value;
+    if (capture_sound_)
+        for (const auto& [name, value] : sound_->Environment()) options.env[name] = value;
+    else
+        options.env["SDL_AUDIODRIVER"] = "dummy";
     for (const auto& [name, value] : launch.env) options.env[name] = value;
     options.env["DISPLAY"] = display_->Name();
     options.env["HOME"] = home_;
     options.output_file = scratch_ + "/" + log_name;
     options.ignored_signals = ignored_at_start_;
+    options.file_size_limit = file_size_limit_;
 #if defined(__SANITIZE_ADDRESS__)
     const char* asan = std::getenv("ASAN_OPTIONS");
     std::string asan_options = asan ? asan : "";

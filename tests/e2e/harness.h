@@ -98,6 +98,10 @@ protected:
     const std::string& Home_Folder() const { return home_; }
     // Signals the next Start_Game starts the game with ignored.
     void Ignore_At_Start(std::vector<int> signals) { ignored_at_start_ = std::move(signals); }
+    // The size the next Start_Game lets the game's files grow to, as `ulimit -f` does.
+    void Limit_File_Size_At_Start(long long bytes) { file_size_limit_ = bytes; }
+    // The next games' sound goes to SDL's dummy device, captured nowhere.
+    void Capture_No_Sound() { capture_sound_ = false; }
     // Waits for the game's window and gives it the focus.
     bool Wait_For_Window(Millis deadline);
     ChildProcess& Game() { return *game_; }
@@ -175,6 +179,8 @@ private:
     std::unique_ptr<Screenshot> last_;
     std::chrono::steady_clock::time_point last_release_{};
     std::vector<int> ignored_at_start_;
+    long long file_size_limit_ = -1;
+    bool capture_sound_ = true;
     int mouse_x_ = 630, mouse_y_ = 470;
     bool nudge_ = false;
 };

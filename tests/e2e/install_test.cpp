@@ -152,8 +152,9 @@ TEST_F(InstalledGame, ReadsThePlayersThenTheSystemsSettingsAndNotTheDataFolders)
 
 // A second copy on the same scores file is turned away: the first, in full screen, holding
 // the keyboard and the pointer, is brought to the front (here above a window laid over it),
-// and the second ends by itself with status 1 and its line, without a window of its own.
-// Once the first is killed, the system has let go of its lock and a new copy starts as usual.
+// and the second ends by itself with status 1 and its line, without a window of its own;
+// also when the second names the same display otherwise (":N.0", "unix:N"). Once the
+// first is killed, the system has let go of its lock and a new copy starts as usual.
 TEST_F(InstalledGame, ASecondCopyOnTheSameScoresBringsTheFirstToTheFrontAndEnds)
 {
     Start_Game();
@@ -163,21 +164,26 @@ TEST_F(InstalledGame, ASecondCopyOnTheSameScoresBringsTheFirstToTheFrontAndEnds)
     ASSERT_TRUE(Wait_For([&](const Screenshot&) { return fs::exists(Game_Folder() + "/scores.window"); }, 10000ms))
         << "the first copy did not record its window";
 
-    const unsigned long cover = display_->Cover(Rect{0, 0, 640, 480});
-    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return !Menu_Shows(shot, 1); }, 5000ms));
-    ChildProcess second(Launch_Options(GameLaunch{}, "second.log"));
-    const std::optional<ExitStatus> status = second.WaitForExit(Scaled(3000ms));
-    ASSERT_TRUE(status.has_value()) << "the second copy still runs after 3 s";
-    EXPECT_TRUE(status->exited && status->code == 1) << status->Describe();
-    EXPECT_EQ(Read_File(Scratch_Folder() + "/second.log"), "stratofire: Stratofire is already running with the high "
-                                                           "scores in " + Game_Folder() +
-                                                               "; only one copy can play at a time\n");
-    EXPECT_EQ(display_->Find_Other_Window("Stratofire"), 0u) << "a window of the second copy's";
+    for (const std::string& written : {display_->Name(), display_->Name() + ".0", "unix" + display_->Name()}) {
+        SCOPED_TRACE("the second copy on " + written);
+        const unsigned long cover = display_->Cover(Rect{0, 0, 640, 480});
+        ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return !Menu_Shows(shot, 1); }, 5000ms));
+        ProcessOptions options = Launch_Options(GameLaunch{}, "second.log");
+        options.env["DISPLAY"] = written;
+        ChildProcess second(options);
+        const std::optional<ExitStatus> status = second.WaitForExit(Scaled(3000ms));
+        ASSERT_TRUE(status.has_value()) << "the second copy still runs after 3 s";
+        EXPECT_TRUE(status->exited && status->code == 1) << status->Describe();
+        EXPECT_EQ(Read_File(Scratch_Folder() + "/second.log"), "stratofire: Stratofire is already running with the high "
+                                                               "scores in " + Game_Folder() +
+                                                                   "; only one copy can play at a time\n");
+        EXPECT_EQ(display_->Find_Other_Window("Stratofire"), 0u) << "a window of the second copy's";
 
-    // The first is in front of the window laid over it, and plays on: its menu still answers the pointer.
-    EXPECT_EQ(display_->Topmost_Window(), first) << "the first copy's window is not at the top (the cover is 0x"
-                                                  << std::hex << cover << ")";
-    EXPECT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
+        // The first is in front of the window laid over it, and plays on: its menu still answers the pointer.
+        EXPECT_EQ(display_->Topmost_Window(), first) << "the first copy's window is not at the top (the cover is 0x"
+                                                      << std::hex << cover << ")";
+        EXPECT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
+    }
     Move_Mouse(ITEM_X, ITEM_Y[2]);
     EXPECT_TRUE(Wait_For_Menu(2)) << Describe_Menu(Last(), 2);
     EXPECT_FALSE(fs::exists(Scores_File()));

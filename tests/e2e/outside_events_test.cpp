@@ -1,7 +1,8 @@
-// What comes from outside the game while it runs: signals, and the X server going away.
-// A signal ignored at start stays ignored; any other of the library's signals ends the
-// game with that signal, promptly and without a core; a lost display ends it with
-// status 1 and one line, wherever it happens.
+// What comes from outside the game while it runs: signals, a file-size limit, and the X
+// server going away. A signal ignored at start stays ignored; any other of the library's
+// signals ends the game with that signal, promptly and without a core; a write past the
+// file-size limit fails and the game plays on; a lost display ends it with status 1 and
+// one line, wherever it happens.
 
 #include "tests/e2e/harness.h"
 
@@ -95,6 +96,21 @@ TEST_F(OutsideEvents, ASignalEndsTheGameWithThatSignal)
         EXPECT_EQ(status->signal, c.number) << status->Describe() << "\n" << Game_Output();
         EXPECT_FALSE(status->core_dumped) << Game_Output();
     }
+}
+
+// Under `ulimit -f 0` no file can grow at all: the record of the game's window, written
+// once the window is there, fails instead of ending the game (by SIGXFSZ, status 153), and
+// nothing is left of it, not even its temporary file.
+TEST_F(OutsideEvents, UnderAFileSizeLimitOfNothingTheGameStartsAndPlays)
+{
+    Limit_File_Size_At_Start(0);
+    ASSERT_NO_FATAL_FAILURE(Start_And_Reach(Where::play));
+    ASSERT_TRUE(Game().Running()) << Game().WaitForExit(0ms)->Describe() << "\n" << Game_Output();
+    for (const std::string& file : Files_Under(Game_Folder())) {
+        EXPECT_EQ(file.find("scores.window"), std::string::npos) << file;
+        EXPECT_FALSE(file.size() > 4 && file.compare(file.size() - 4, 4, ".tmp") == 0) << file;
+    }
+    Game().Kill();
 }
 
 TEST_F(OutsideEvents, ALostDisplayEndsTheGameWithStatusOneAndOneLine)

@@ -378,6 +378,45 @@ TEST_F(Play, CloseButtonWhileTheNameIsTypedKeepsTheScore)
     EXPECT_EQ(saved.find("jo 0"), std::string::npos) << "the last entry should have made room:\n" << saved;
 }
 
+// Under a file-size limit of 512 bytes (`ulimit -f 1` counts 512- or 1,024-byte blocks)
+// the game's replay, of a few hundred frames, cannot be written, while the table of ten
+// short lines can: the player is told which file and why, as for a full disk, and the
+// high score is saved all the same; no temporary file is left, and the game ends as usual.
+TEST_F(Play, UnderAFileSizeLimitTheReplayIsLostButTheScoreIsSaved)
+{
+    Limit_File_Size_At_Start(512);
+    // The sound's capture is a file the game writes too: no capture here.
+    Capture_No_Sound();
+    ScoreTable table = {{"ace", 90000}, {"bob", 70000}, {"cy", 50000}, {"dee", 30000}, {"ed", 10000},
+                        {"flo", 0},     {"gil", 0},     {"hal", 0},    {"ian", 0},     {"jo", 0}};
+    ASSERT_NO_FATAL_FAILURE(Start_Deadly_Game(table, true));
+    const std::string game_over = "Game Over";
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over); },
+                         90000ms))
+        << Game_Output();
+    ASSERT_TRUE(End_Game_Over("space", [&](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }))
+        << Game_Output();
+    const int name_x = BOX_X + 8 + Text_Width("Enter name: ");
+    ASSERT_TRUE(Type_And_Enter("abc", name_x, BOX_LINE_Y, [&](const Screenshot& shot) { return !Box_Shows(shot, "High Score!"); }));
+    const std::string lost = "Replay not saved!";
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, RANK_X, Score_Row_Y(10) + 30, lost); }, 15000ms))
+        << "the table does not say the replay was lost\n" << Game_Output();
+
+    const std::string saved = Read_File(Scores_File());
+    EXPECT_NE(saved.find("\nabc "), std::string::npos) << saved;
+    const std::string told = Game_Output();
+    // The game runs from its own folder, and names its files from there.
+    EXPECT_NE(told.find("stratofire: cannot save the replay replays/last.sfr (File too large)\n"), std::string::npos)
+        << told;
+    for (const std::string& file : Files_Under(Game_Folder()))
+        EXPECT_FALSE(file.size() > 4 && file.compare(file.size() - 4, 4, ".tmp") == 0) << file;
+
+    display_->Close_Game_Window();
+    const auto status = Game().WaitForExit(Scaled(10000ms));
+    ASSERT_TRUE(status.has_value()) << "the program still runs 10 s after the close button";
+    EXPECT_TRUE(status->exited && status->code == 0) << status->Describe() << "\n" << Game_Output();
+}
+
 // The first level as shipped: torpedoes fired straight up from the middle bring enemies
 // down, and each one destroyed adds to the score. (The README's picture of play is taken here.)
 TEST_F(Play, TorpedoesThatHitEnemiesRaiseTheScore)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -59,6 +60,9 @@ ChildProcess::ChildProcess(const ProcessOptions& options)
             if (fd != options.pass_fd) close(fd);
         if (!options.working_dir.empty() && chdir(options.working_dir.c_str()) != 0) _exit(126);
         for (int number : options.ignored_signals) signal(number, SIG_IGN);
+        const struct rlimit file_size = {static_cast<rlim_t>(options.file_size_limit),
+                                         static_cast<rlim_t>(options.file_size_limit)};
+        if (options.file_size_limit >= 0 && setrlimit(RLIMIT_FSIZE, &file_size) != 0) _exit(126);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }

@@ -20,6 +20,7 @@ struct ProcessOptions {
     std::string output_file;                   // stdout and stderr; empty: /dev/null
     int pass_fd = -1;                          // a descriptor the child keeps open
     std::vector<int> ignored_signals;          // started with these ignored, as a shell's `&` does
+    long long file_size_limit = -1;            // bytes a file may grow to (RLIMIT_FSIZE, `ulimit -f`); -1: as ours
 };
 
 // How a process ended.

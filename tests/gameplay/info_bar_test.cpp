@@ -47,8 +47,9 @@ TEST_F(InfoBar, DrawsLabelsAndValuesAtTheirColumns)
         {0, 3, 100, laser, "0      ", "3", "100", "laser"},
         {12345, 2, 55, minigun, "12345", "2", "55", "minigun"},
         {999999999, 1, 0, plasma, "999999999", "1", "0      ", "plasma"},
-        // Ten digits and more: drawn whole, nothing cut and nothing overrun.
-        {2147483647, 0, -35, torpedo, "2147483647", "0      ", "", "torpedo"},
+        // Ten digits and more: drawn whole, nothing cut and nothing overrun. Health below 0
+        // (a heavy hit on the last life, frozen under "Game Over") shows as 0.
+        {2147483647, 0, -35, torpedo, "2147483647", "0      ", "0      ", "torpedo"},
         {1000000000, 3, 5, laser, "1000000000", "3", "5", "laser"},
     };
     for (const BarCase& c : cases) {

@@ -140,6 +140,9 @@ TEST_F(CraftedReplays, KeptReplaysAreListedFromTheirHeadersAndFooters)
     ReplayTYPE crafted = With_Frames_Added(real, Claiming_Frames(100000, 1u << 20), 100000);
     crafted.header.name = "x";
     Put_Bytes("replays/01-x.sfr", Encode_Replay(crafted));
+    // Each is the game of its rank in the table.
+    const std::string score_text = std::to_string(real.footer.score);
+    Put_Bytes("scores.dat", "x " + score_text + "\r\nbob " + score_text + "\r\n");
 
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(List_Kept_Replays_Command(), 0);

@@ -1,7 +1,6 @@
 // Where replays are kept: "last.sfr" and one file per high-score entry, named from the
 // entry's rank and the letters and digits of its name, moving with the table.
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -17,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/process/file_size_signal.h"
 #include "platform/process/random_state.h"
 #include "replay/replay_file.h"
 #include "replay/replay_places.h"
@@ -124,8 +124,9 @@ TEST_F(KeptReplays, ANewEntryIsKeptAtItsRankAndTheOthersMoveDownWithTheTable)
         EXPECT_EQ(kept.header.name, "bob");
         EXPECT_EQ(kept.footer.score, 730);
     }
-    EXPECT_EQ(Kept_Replay_Path(replays_.string(), 3), (replays_ / "03-bob.sfr").string());
-    EXPECT_EQ(Kept_Replay_Path(replays_.string(), 11), "");
+    std::vector<int> ranks;
+    for (const KeptReplayTYPE& kept : Kept_Replays(replays_.string())) ranks.push_back(kept.rank);
+    EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << "11-kim.sfr is no rank's";
 }
 
 TEST_F(KeptReplays, FilesWhoseRankHoldsAnotherNameGoAndAResetTableKeepsNone)
@@ -237,7 +238,7 @@ TEST_F(KeptReplays, AReplayThatCannotBeWrittenIsNamedWithTheReason)
     {
         SCOPED_TRACE("the disk fills up: last.sfr and the high score's replay");
         const std::string told = Told_By_A_Child([] {
-            std::signal(SIGXFSZ, SIG_IGN);
+            Ignore_File_Size_Signal();  // as the game does at its start
             const struct rlimit small = {100, 100};  // a replay's header alone is more
             if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 11;
             Keep_Recorded_Replay(1, "bob", {"bob"});

@@ -122,17 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"negative", "sound_effects_volume -1\nmusic_volume 1\n", "line 1"},
                       BrokenCase{"no_value", "sound_effects_volume\nmusic_volume 1\n", "line 1"},
                       BrokenCase{"unknown_name", "sound_effects_volume 1\nvolume 1\nmusic_volume 1\n", "line 2"},
-                      BrokenCase{"named_twice", "music_volume 1\nsound_effects_volume 1\nmusic_volume 2\n", "line 3"},
+                      BrokenCase{"named_twice", "music_volume 1\nsound_effects_volume 1\nmusic_volume 2\n",
+                                 "line 3 gives music_volume a second time (first on line 1)"},
                       BrokenCase{"trailing_words", "sound_effects_volume 1 loud\nmusic_volume 1\n", "line 1"},
                       BrokenCase{"binary", std::string("\x7f" "ELF\0\x01", 6), "line 1"},
                       BrokenCase{"level_beyond_the_game", "sound_effects_volume 1\nmusic_volume 1\nlevel_reached 7\n",
                                  "line 3 is not one of its two volumes (0 to 255) or the level reached (1 to 6)"},
                       BrokenCase{"level_0", "level_reached 0\nsound_effects_volume 1\nmusic_volume 1\n", "line 1"},
                       BrokenCase{"level_twice", "level_reached 2\nsound_effects_volume 1\nmusic_volume 1\nlevel_reached 2\n",
-                                 "line 4"},
+                                 "line 4 gives level_reached a second time (first on line 1)"},
                       BrokenCase{"level_alone", "level_reached 3\n", "has no sound_effects_volume"},
                       BrokenCase{"oversized", std::string(5000, '\n') + "sound_effects_volume 1\nmusic_volume 1\n",
-                                 "cannot be read"}),
+                                 "is larger than the game's options file can be (4 KiB)"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // A FIFO put where the file should be reads as a broken file at once, never blocking.

@@ -50,7 +50,9 @@ TEST(DisplaySettings, SectionAndNamesAreReadWhateverTheirCase)
     const DisplayRequestTYPE request = Read("[Display]\nMODE = window\nScale = 2\nmode = fullscreen\n", messages);
     EXPECT_EQ(request.mode, ScreenMode::window);  // the first line of a name counts, as the library reads it
     EXPECT_EQ(request.scale, 2);
-    EXPECT_EQ(messages, "");
+    EXPECT_EQ(messages, "stratofire: " + Scratch_Path("display.cfg") +
+                            ":4: mode is given twice in [display], on lines 2 and 4; line 2 counts, as a name's first "
+                            "line does in the library's reading\n");
     Read("[DISPLAY]\nScale = 0\n", messages);
     EXPECT_NE(messages.find("display.cfg:2: scale = \"0\""), std::string::npos) << messages;
 }

@@ -24,6 +24,13 @@ TEST(MenuSettings, TheDemoWaitIsWholeSecondsFromNoneToAnHourAndAnythingElseIsNam
         {"[menu]\ndemo_after = 5\n", 5, ""},
         {"[MENU]\nDemo_After = 0\n", 0, ""},
         {"[menu]\ndemo_after = 3600\n", 3600, ""},
+        {"[menu]\ndemo_after = 0000000030\n", 30, ""},
+        {"[menu]\ndemo_after = 000000000000000000000000000045\n", 45, ""},
+        {"[menu]\ndemo_after = 0003601\n", 30,
+         "demo_after = \"0003601\" in [menu] is not a whole number of seconds from 0 to 3600; the line is left out\n"},
+        {"[menu]\ndemo_after = 99999999999999999999\n", 30,
+         "demo_after = \"99999999999999999999\" in [menu] is not a whole number of seconds from 0 to 3600; the line is "
+         "left out\n"},
         {"[menu]\ndemo_after = 3601\n", 30,
          "demo_after = \"3601\" in [menu] is not a whole number of seconds from 0 to 3600; the line is left out\n"},
         {"[menu]\ndemo_after = -1\n", 30,

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include "platform/files/regular_file.h"
+#include "settings/display_settings.h"
 #include "settings/input_bindings.h"
+#include "settings/menu_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_sections.h"
@@ -52,6 +54,21 @@ TEST_F(SettingsPlace, AFifoIsNeitherOpenedNorWaitedFor)
     EXPECT_EQ(kind, FileKind::missing);
     EXPECT_EQ(Open_Regular_File(".", kind), -1);
     EXPECT_EQ(kind, FileKind::not_regular);
+}
+
+// A file longer than a reader takes is told as too large, not as one that cannot be read.
+TEST_F(SettingsPlace, AFileOverItsLimitIsToldTooLarge)
+{
+    Write_File("stratofire.cfg", "[keys]\n" + std::string(64 * 1024, '#'));
+    const SettingsFileTYPE settings("stratofire.cfg");
+    EXPECT_FALSE(settings.Loaded());
+    EXPECT_EQ(settings.Problem(), "is over 64 KiB, too large for a settings file");
+    std::string contents;
+    FileKind kind;
+    EXPECT_FALSE(Read_Regular_File("stratofire.cfg", contents, 64 * 1024, kind));
+    EXPECT_EQ(kind, FileKind::too_large);
+    EXPECT_TRUE(Read_Regular_File("stratofire.cfg", contents, 64 * 1024 + 7, kind));
+    EXPECT_EQ(kind, FileKind::regular);
 }
 
 TEST_F(SettingsPlace, ValuesAreReadBySectionWithTheirLines)
@@ -229,6 +246,67 @@ TEST(SettingsReading, EveryNameIsFoundOnItsLine)
         ASSERT_EQ(line.find(Scratch_Path("many.cfg") + ":" + std::to_string(told + 2) + ": \"n" + std::to_string(told) + "\""),
                   std::string("stratofire: ").size()) << line;
     EXPECT_EQ(told, count);
+}
+
+// A name given twice in a section: every line is read and checked, the first one counts
+// (as in the library's own reading: NamesAndValuesAreTheLibrarysOwn holds the values to
+// get_config_string's), and each later line is told in one line with both line numbers.
+// In a later file, a name the earlier one sets is not read at all.
+TEST(SettingsReading, ANameGivenTwiceInASectionIsToldWithBothLinesAndTheOneThatCounts)
+{
+    const SettingsFileTYPE settings = Settings_Of("twice.cfg",
+                                                  "[menu]\n"               // 1
+                                                  "demo_after = 1\n"       // 2
+                                                  "demo_after = 3600\n"    // 3
+                                                  "[keys]\n"               // 4
+                                                  "fire = KEY_A\n"         // 5
+                                                  "FIRE = KEY_NOPE\n"      // 6
+                                                  "left = KEY_B\n"         // 7
+                                                  "[joystick]\n"           // 8
+                                                  "fire = 0\n"             // 9
+                                                  "fire = 1\n"             // 10
+                                                  "fire = 2\n"             // 11
+                                                  "[display]\n"            // 12
+                                                  "mode = window\n"        // 13
+                                                  "scale = 0\n"            // 14
+                                                  "[Display]\n"            // 15
+                                                  "mode = fullscreen\n"    // 16
+                                                  "scale = 2\n");          // 17
+    const std::string at = "stratofire: " + Scratch_Path("twice.cfg") + ":";
+    const auto twice = [&at](int first, int again, const std::string& name, const std::string& section) {
+        return at + std::to_string(again) + ": " + name + " is given twice in [" + section + "], on lines " +
+               std::to_string(first) + " and " + std::to_string(again) + "; line " + std::to_string(first) +
+               " counts, as a name's first line does in the library's reading\n";
+    };
+    std::ostringstream messages;
+    EXPECT_EQ(Read_Menu_Settings(settings, messages).demo_after_seconds, 1);
+    EXPECT_EQ(messages.str(), twice(2, 3, "demo_after", "menu"));
+
+    messages.str("");
+    const InputBindingsTYPE bindings = Read_Input_Bindings(settings, messages);
+    EXPECT_EQ(bindings.Keys(ActionEnum::fire), std::vector<int>{KEY_A});
+    EXPECT_EQ(bindings.Keys(ActionEnum::left), std::vector<int>{KEY_B});
+    EXPECT_EQ(bindings.Buttons(ActionEnum::fire), std::vector<int>{0});
+    EXPECT_EQ(messages.str(), at + "6: unknown key name \"KEY_NOPE\" for fire in [keys]; fire keeps KEY_A\n" +
+                                  twice(5, 6, "FIRE", "keys") + twice(9, 10, "fire", "joystick") +
+                                  twice(9, 11, "fire", "joystick"));
+
+    messages.str("");
+    const DisplayRequestTYPE request = Read_Display_Settings(settings, messages);
+    EXPECT_EQ(request.mode, ScreenMode::window);
+    EXPECT_EQ(request.scale, 0) << "the first line counts, bad as it is";
+    EXPECT_EQ(messages.str(), at + "14: scale = \"0\" in [display] is not a whole number from 1 to 99 or fit; the line "
+                                   "is left out\n" +
+                                  twice(13, 16, "mode", "display") + twice(14, 17, "scale", "display"));
+
+    // The player's file over the system's: the system's lines of a name the player sets are not read.
+    Write_File(Scratch_Path("player.cfg"), "[keys]\nfire = KEY_A\n");
+    Write_File(Scratch_Path("system.cfg"), "[keys]\nfire = KEY_B\nfire = KEY_NOPE\nleft = KEY_C\nleft = KEY_D\n");
+    messages.str("");
+    Read_Input_Bindings(SettingsTYPE(std::vector<std::string>{Scratch_Path("player.cfg"), Scratch_Path("system.cfg")}),
+                        messages);
+    EXPECT_EQ(messages.str(), twice(4, 5, "left", "keys").replace(12, Scratch_Path("twice.cfg").size(),
+                                                                   Scratch_Path("system.cfg")));
 }
 
 // "[ display ]" is [display]: the lines under it are its own, never blamed on the section before.
