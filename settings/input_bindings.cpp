@@ -3,42 +3,58 @@
 #include <cctype>
 #include <string>
 
-#include "platform/input/joystick.h"
 #include "platform/input/key_names.h"
 #include "platform/process/shown_text.h"
 
 namespace {
 
 // Every action of play and of the menus, in the order of ActionEnum: its name in the
-// settings file, its default keys (by the library's names) and its default buttons. The
-// buttons follow the kernel's order for an Xbox-style pad: A, B, X, Y, LB, RB, Back, Start.
+// settings file, its default keys (by the library's names) and its default pad controls
+// (by SDL's standard names).
 struct ActionRowTYPE
 {
     const char* name;
     std::vector<const char*> key_names;
-    std::vector<int> buttons;
+    std::vector<const char*> pad_names;
 };
 
 // Built on first use: the bindings of play are made from it while globals are set up.
 const std::array<ActionRowTYPE, NUM_ACTIONS>& Action_Table()
 {
     static const std::array<ActionRowTYPE, NUM_ACTIONS> table = {{
-        {"fire", {"KEY_LCONTROL", "KEY_RCONTROL", "KEY_SPACE"}, {0}},
-        {"left", {"KEY_LEFT"}, {}},
-        {"right", {"KEY_RIGHT"}, {}},
-        {"up", {"KEY_UP"}, {}},
-        {"down", {"KEY_DOWN"}, {}},
+        {"fire", {"KEY_LCONTROL", "KEY_RCONTROL", "KEY_SPACE"}, {"a"}},
+        {"left", {"KEY_LEFT"}, {"dpleft", "-leftx"}},
+        {"right", {"KEY_RIGHT"}, {"dpright", "+leftx"}},
+        {"up", {"KEY_UP"}, {"dpup", "-lefty"}},
+        {"down", {"KEY_DOWN"}, {"dpdown", "+lefty"}},
         {"laser", {"KEY_1"}, {}},
         {"minigun", {"KEY_2"}, {}},
         {"plasma", {"KEY_3"}, {}},
         {"torpedo", {"KEY_4"}, {}},
-        {"menu", {"KEY_ESC"}, {7}},
-        {"next_weapon", {}, {5}},
-        {"previous_weapon", {}, {4}},
-        {"choose", {"KEY_ENTER"}, {0}},
-        {"back", {"KEY_ESC"}, {1}},
+        {"menu", {"KEY_ESC"}, {"start", "b"}},
+        {"next_weapon", {}, {"rightshoulder", "y"}},
+        {"previous_weapon", {}, {"leftshoulder", "x"}},
+        {"choose", {"KEY_ENTER"}, {"a", "start"}},
+        {"back", {"KEY_ESC"}, {"b"}},
     }};
     return table;
+}
+
+std::vector<PadControlTYPE> Default_Pad_Controls(int action)
+{
+    std::vector<PadControlTYPE> controls;
+    std::string why;
+    for (const char* name : Action_Table()[static_cast<std::size_t>(action)].pad_names) {
+        PadControlTYPE control;
+        if (Read_Pad_Control(name, control, why)) controls.push_back(control);
+    }
+    return controls;
+}
+
+bool Is_Direction(int action)
+{
+    const ActionEnum a = static_cast<ActionEnum>(action);
+    return a == ActionEnum::left || a == ActionEnum::right || a == ActionEnum::up || a == ActionEnum::down;
 }
 
 const char* Name_Of(int action)
@@ -83,18 +99,6 @@ std::vector<std::string> Words(const std::string& value)
     return words;
 }
 
-// A button number as the library counts them: digits only, 0 up to its last button.
-bool Read_Button(const std::string& word, int& button)
-{
-    if (word.empty() || word.size() > 3) return false;
-    button = 0;
-    for (char c : word) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-        button = button * 10 + (c - '0');
-    }
-    return button < JOYSTICK_BUTTONS;
-}
-
 std::string Keys_Text(const std::vector<int>& keys)
 {
     if (keys.empty()) return "no key";
@@ -103,11 +107,11 @@ std::string Keys_Text(const std::vector<int>& keys)
     return text;
 }
 
-std::string Buttons_Text(const std::vector<int>& buttons)
+std::string Pad_Text(const std::vector<PadControlTYPE>& controls)
 {
-    if (buttons.empty()) return "no button";
-    std::string text = buttons.size() == 1 ? "button" : "buttons";
-    for (int button : buttons) text += " " + std::to_string(button);
+    if (controls.empty()) return "nothing on the pad";
+    std::string text;
+    for (const PadControlTYPE& control : controls) text += (text.empty() ? "" : " ") + Pad_Control_Name(control);
     return text;
 }
 
@@ -119,59 +123,113 @@ public:
     {
     }
 
-    // `keys`: the section lists key names, else joystick button numbers.
-    void Read_Section(const char* section, bool keys)
+    void Read_Keys()
     {
+        for (const EntryTYPE& entry : Entries(KEYS_SECTION)) {
+            std::vector<int>& bound = myBindings.keys[entry.action];
+            std::vector<int> given;
+            for (const std::string& word : entry.words) {
+                const int code = Scancode_Of_Key_Name(word);
+                if (code == 0) {
+                    Tell(entry) << "unknown key name \"" << Shown_Text(word) << "\" for " << Name_Of(entry.action)
+                                << " in [" << KEYS_SECTION << "]; " << Name_Of(entry.action) << " keeps "
+                                << Keys_Text(bound) << "\n";
+                    given.clear();
+                    break;
+                }
+                given.push_back(code);
+            }
+            if (!given.empty()) bound = given;
+        }
+    }
+
+    void Read_Pad()
+    {
+        for (const EntryTYPE& entry : Entries(JOYSTICK_SECTION)) {
+            std::vector<PadControlTYPE>& bound = myBindings.pad[entry.action];
+            std::vector<PadControlTYPE> given;
+            bool numbered_only = true;
+            for (const std::string& word : entry.words) {
+                PadControlTYPE control;
+                std::string why;
+                if (!Read_Pad_Control(word, control, why)) {
+                    Tell(entry) << "\"" << Shown_Text(word) << "\" for " << Name_Of(entry.action) << " in ["
+                                << JOYSTICK_SECTION << "] is "
+                                << (why.empty() ? "no pad button or axis (" + All_Pad_Control_Names() +
+                                                      " or a button number, 0 to " +
+                                                      std::to_string(PAD_NUMBERED_BUTTONS - 1) + ")"
+                                                : "not taken: " + why)
+                                << "; " << Name_Of(entry.action) << " keeps " << Pad_Text(bound) << "\n";
+                    given.clear();
+                    break;
+                }
+                numbered_only = numbered_only && control.kind == PadControlTYPE::numbered;
+                given.push_back(control);
+            }
+            if (given.empty()) continue;
+            if (numbered_only && !myNumbersTold) {
+                Tell(entry) << "[" << JOYSTICK_SECTION << "] names the pad's buttons by number, as its driver counts "
+                               "them; they still work, but name them now as every pad knows them (a, b, x, y, "
+                               "leftshoulder, rightshoulder, back, start, dpup, ...; -leftx for the stick left), "
+                               "as in \"fire = a\"\n";
+                myNumbersTold = true;
+            }
+            // The stick and the direction pad always moved the plane beside numbered buttons.
+            if (numbered_only && Is_Direction(entry.action)) {
+                const std::vector<PadControlTYPE> defaults = Default_Pad_Controls(entry.action);
+                given.insert(given.begin(), defaults.begin(), defaults.end());
+            }
+            bound = given;
+        }
+    }
+
+private:
+    // A line of a section that names an action and a value: the first for each action.
+    struct EntryTYPE
+    {
+        const char* section;
+        std::string name;
+        int action;
+        std::vector<std::string> words;
+    };
+
+    // The lines that name an action, each action's first; the others are named here.
+    std::vector<EntryTYPE> Entries(const char* section)
+    {
+        std::vector<EntryTYPE> entries;
         bool read[NUM_ACTIONS] = {};
         for (const std::string& name : mySettings.Names_In(section)) {
-            int action = Action_Index(name);
+            const int action = Action_Index(name);
+            EntryTYPE entry{section, name, action, Words(mySettings.Get(section, name.c_str()))};
             if (action < 0) {
-                Tell(section, name) << "\"" << Shown_Text(name) << "\" in [" << section << "] is no action of the game ("
-                                    << All_Action_Names() << "); the line is left out\n";
+                Tell(entry) << "\"" << Shown_Text(name) << "\" in [" << section << "] is no action of the game ("
+                            << All_Action_Names() << "); the line is left out\n";
                 continue;
             }
             // The library reads names whatever their case, and only the first line of a name.
             if (read[action]) continue;
             read[action] = true;
-            std::vector<int>& bound = keys ? myBindings.keys[action] : myBindings.buttons[action];
-            const std::string kept = keys ? Keys_Text(bound) : Buttons_Text(bound);
-            std::vector<int> given;
-            std::string bad;
-            const std::vector<std::string> words = Words(mySettings.Get(section, name.c_str()));
-            for (const std::string& word : words) {
-                int code = keys ? Scancode_Of_Key_Name(word) : 0;
-                if (keys ? code == 0 : !Read_Button(word, code)) {
-                    bad = word;
-                    break;
-                }
-                given.push_back(code);
+            if (entry.words.empty()) {
+                const bool keys = std::string(section) == KEYS_SECTION;
+                Tell(entry) << "no " << (keys ? "key" : "button") << " given for " << Name_Of(action) << " in ["
+                            << section << "]; " << Name_Of(action) << " keeps "
+                            << (keys ? Keys_Text(myBindings.keys[action]) : Pad_Text(myBindings.pad[action])) << "\n";
+                continue;
             }
-            if (!bad.empty() && keys) {
-                Tell(section, name) << "unknown key name \"" << Shown_Text(bad) << "\" for " << Name_Of(action) << " in ["
-                                    << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
-            } else if (!bad.empty()) {
-                Tell(section, name) << "\"" << Shown_Text(bad) << "\" is not a joystick button number (0 to "
-                                    << JOYSTICK_BUTTONS - 1 << ") for " << Name_Of(action) << " in ["
-                                    << section << "]; " << Name_Of(action) << " keeps " << kept << "\n";
-            } else if (given.empty()) {
-                Tell(section, name) << "no " << (keys ? "key" : "button") << " given for " << Name_Of(action)
-                                    << " in [" << section << "]; " << Name_Of(action) << " keeps " << kept
-                                    << "\n";
-            } else {
-                bound = given;
-            }
+            entries.push_back(entry);
         }
+        return entries;
     }
 
-private:
-    std::ostream& Tell(const char* section, const std::string& name)
+    std::ostream& Tell(const EntryTYPE& entry)
     {
-        return myMessages << "stratofire: " << mySettings.Place_Of(section, name.c_str()) << ": ";
+        return myMessages << "stratofire: " << mySettings.Place_Of(entry.section, entry.name.c_str()) << ": ";
     }
 
     const SettingsTYPE& mySettings;
     std::ostream& myMessages;
     InputBindingsTYPE& myBindings;
+    bool myNumbersTold = false;
 };
 
 } // namespace
@@ -186,7 +244,7 @@ InputBindingsTYPE Default_Input_Bindings()
     InputBindingsTYPE bindings;
     for (int i = 0; i < NUM_ACTIONS; ++i) {
         for (const char* key : Action_Table()[i].key_names) bindings.keys[i].push_back(Scancode_Of_Key_Name(key));
-        bindings.buttons[i] = Action_Table()[i].buttons;
+        bindings.pad[i] = Default_Pad_Controls(i);
     }
     return bindings;
 }
@@ -195,7 +253,7 @@ InputBindingsTYPE Read_Input_Bindings(const SettingsTYPE& settings, std::ostream
 {
     InputBindingsTYPE bindings = Default_Input_Bindings();
     BindingsReader reader(settings, messages, bindings);
-    reader.Read_Section(KEYS_SECTION, true);
-    reader.Read_Section(JOYSTICK_SECTION, false);
+    reader.Read_Keys();
+    reader.Read_Pad();
     return bindings;
 }

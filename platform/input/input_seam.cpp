@@ -3,7 +3,7 @@
 #include <allegro.h>
 #include <deque>
 
-#include "platform/input/joystick.h"
+#include "platform/input/pads.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ void Run_Script()
 
 } // namespace
 
-// The joystick is polled with the keyboard everywhere: the menus and boxes answer the pad too.
+// The pads are polled with the keyboard everywhere: the menus and boxes answer the pad too.
 void Input_Poll_Keyboard()
 {
     poll_keyboard();
-    Joystick_Poll();
+    Pads_Poll();
     Run_Script();
 }
 

@@ -4,13 +4,12 @@
 // Every read of the keyboard and mouse goes through these calls, so that a script can
 // play the part of the player. Without a script they are Allegro's own calls; the held
 // key state and the pointer are Allegro's globals `key`, `mouse_x`, `mouse_y`, `mouse_b`,
-// which a script writes directly. So is the joystick's state, `joy` and `num_joysticks`
-// (platform/input/joystick.h). A poll only reads: whatever the close button asked for is
+// which a script writes directly. So is the pads' state (platform/input/pad_state.h). A poll only reads: whatever the close button asked for is
 // answered where the game's loops ask for it (platform/process/close_button.h).
 
 #include <functional>
 
-void Input_Poll_Keyboard();          // poll_keyboard and the joystick's poll, then the script's turn
+void Input_Poll_Keyboard();          // poll_keyboard and the pads' poll, then the script's turn
 void Input_Poll_Mouse();             // poll_mouse, then the script's turn
 bool Input_Key(int scancode);        // key[scancode] held
 bool Input_Keypressed();             // keypressed
