@@ -9,7 +9,8 @@
  * (vendor 045e, product 028e, which SDL's database maps) by default; a hidden file
  * ".eventN" beside the FIFO "eventN" may name another vendor and product and the kind,
  * "gamepad" (the buttons of a pad: A, B, X, Y, shoulders, Back, Start, Guide, thumbs) or
- * "joystick" (four buttons of a joystick, one stick and a hat). Every pad says it can
+ * "joystick" (four buttons of a joystick, one stick and a hat). Each FIFO has the device
+ * number of the kernel's eventN, since SDL tells pads apart by it. Every pad says it can
  * rumble; each effect SDL writes is appended to "rumble.log" in that folder as
  * "eventN STRONG WEAK MS" (MS: milliseconds since the first effect). Every other call
  * goes to the real function. */
@@ -26,6 +27,7 @@
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -110,16 +112,29 @@ int openat64(int folder, const char* path, int flags, ...)
     return REAL(openat64)(folder, Moved(path, room, sizeof room), flags, mode);
 }
 
+/* SDL tells devices apart by their device number: each FIFO "eventN" gets that of the
+ * kernel's eventN (major 13, minor 64 + N), where a FIFO has none. */
+static void Device_Number(const char* path, mode_t mode, dev_t* number)
+{
+    const char* name = strrchr(path, '/');
+    int event;
+    if (S_ISFIFO(mode) && name && sscanf(name + 1, "event%d", &event) == 1) *number = makedev(13, 64 + event);
+}
+
 int stat(const char* path, struct stat* info)
 {
     char room[4096];
-    return REAL(stat)(Moved(path, room, sizeof room), info);
+    const int result = REAL(stat)(Moved(path, room, sizeof room), info);
+    if (result == 0) Device_Number(path, info->st_mode, &info->st_rdev);
+    return result;
 }
 
 int stat64(const char* path, struct stat64* info)
 {
     char room[4096];
-    return REAL(stat64)(Moved(path, room, sizeof room), info);
+    const int result = REAL(stat64)(Moved(path, room, sizeof room), info);
+    if (result == 0) Device_Number(path, info->st_mode, &info->st_rdev);
+    return result;
 }
 
 int lstat(const char* path, struct stat* info)
