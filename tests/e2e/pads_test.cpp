@@ -3,9 +3,11 @@
 // unplugged in play leaves for the menu, Play resuming it, and the replay still verifies;
 // a pad SDL does not know plays through a line of the player's gamecontrollerdb.txt, and
 // a joystick without one as a plain joystick; a [joystick] binding by number still works.
-// And on the built game: a hit rumbles the pad, a destruction longer.
+// And on the built game: a hit rumbles the pad, a destruction longer, and a pad flooding
+// its device costs nothing.
 
 #include <filesystem>
+#include <thread>
 
 #include "tests/e2e/event_pad.h"
 #include "tests/e2e/installed_game.h"
@@ -165,6 +167,31 @@ TEST_F(PadRumble, AHitRumblesThePadShortlyAndADestructionLonger)
     }
     EXPECT_TRUE(hit) << rumbles.size() << " rumbles, no hit's";
     EXPECT_TRUE(destroyed) << rumbles.size() << " rumbles, no destruction's";
+}
+
+class PadFlood : public without_mouse::WithoutMouse {};
+
+// A pad that floods its device with events, a right stick shaking hundreds of times a
+// frame, costs nothing: the menu still answers its A at once, and play goes on.
+TEST_F(PadFlood, HundredsOfEventsAFrameCostNothing)
+{
+    GameLaunch launch;
+    const PadFolder pads(Scratch_Folder() + "/input", launch);
+    EventPad pad(pads, 0);
+    ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
+    auto flood = [&pad] {
+        for (int i = 0; i < 1200; ++i) pad.Axis(ABS_RX, i % 2 ? EventPad::FULL : -EventPad::FULL);
+        pad.Axis(ABS_RX, 0);
+    };
+    flood();
+    ASSERT_TRUE(Press_Pad(pad, BTN_A, Menu_Gone(), 5000ms)) << "A after a flood did not play";
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, "laser"); }, 20000ms));
+    for (int round = 0; round < 3; ++round) {
+        flood();
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(Press_Pad(pad, BTN_START, Menu_Lit(1), 5000ms)) << "Start after a flood did not leave for the menu";
+    EXPECT_TRUE(Game().Running());
 }
 
 } // namespace
