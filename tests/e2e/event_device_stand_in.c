@@ -55,20 +55,21 @@ static const char* Moved(const char* path, char* room, size_t size)
 
 /* ---- The calls that name a path. ---- */
 
-static int Mode_Wanted(int flags)
-{
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
-}
+/* The mode an open call carries after its flags, only when it may create a file. */
+#define MODE_AFTER(flags, mode)                                                     \
+    do {                                                                            \
+        if (((flags) & O_CREAT) || ((flags) & O_TMPFILE) == O_TMPFILE) {           \
+            va_list args;                                                           \
+            va_start(args, flags);                                                  \
+            mode = va_arg(args, mode_t);                                            \
+            va_end(args);                                                           \
+        }                                                                           \
+    } while (0)
 
 int open(const char* path, int flags, ...)
 {
     mode_t mode = 0;
-    if (Mode_Wanted(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    MODE_AFTER(flags, mode);
     char room[4096];
     return REAL(open)(Moved(path, room, sizeof room), flags, mode);
 }
@@ -76,12 +77,7 @@ int open(const char* path, int flags, ...)
 int open64(const char* path, int flags, ...)
 {
     mode_t mode = 0;
-    if (Mode_Wanted(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    MODE_AFTER(flags, mode);
     char room[4096];
     return REAL(open64)(Moved(path, room, sizeof room), flags, mode);
 }
@@ -89,12 +85,7 @@ int open64(const char* path, int flags, ...)
 int openat(int folder, const char* path, int flags, ...)
 {
     mode_t mode = 0;
-    if (Mode_Wanted(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    MODE_AFTER(flags, mode);
     char room[4096];
     return REAL(openat)(folder, Moved(path, room, sizeof room), flags, mode);
 }
@@ -102,12 +93,7 @@ int openat(int folder, const char* path, int flags, ...)
 int openat64(int folder, const char* path, int flags, ...)
 {
     mode_t mode = 0;
-    if (Mode_Wanted(flags)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    MODE_AFTER(flags, mode);
     char room[4096];
     return REAL(openat64)(folder, Moved(path, room, sizeof room), flags, mode);
 }
