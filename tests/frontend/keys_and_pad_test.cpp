@@ -349,6 +349,25 @@ TEST_F(KeysAndPad, NameEntryTakesTheLettersThePadPicks)
     }
 }
 
+// A pad plugged in while the name prompt is open picks letters from then on: its first push
+// brings the letter at the cursor, A.
+TEST_F(KeysAndPad, APadPluggedInDuringTheNamePromptPicksItsLettersFromThen)
+{
+    Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"bob", 10})));
+    plane_object.SetScore(500);
+    ScriptedPlayer player;
+    player.Idle(2).Then([this] { Plug_In(); });
+    Lean_Pad(player, PAD, 0, -1);                   // A at the cursor
+    Lean_Pad(player, PAD, 0, -1);                   // B
+    Hold_Pad_Button(player, CHOOSE_BUTTON);
+    player.Idle(1);
+    Press_Pad_Button(player, BACK_BUTTON);          // leaves the high-score screen
+    player.Start();
+    Get_High_Score();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(Read_File("scores.dat").substr(0, 6), "B 500\r");
+}
+
 // choose and back follow the settings file's [joystick] section.
 TEST_F(KeysAndPad, RebindChooseAndBackButtons)
 {
