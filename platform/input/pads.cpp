@@ -164,6 +164,9 @@ void Pads_Stop()
     for (const OpenPadTYPE& pad : pads) Close_Pad(pad);
     pads.clear();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // What SDL keeps for itself (its D-Bus connection) goes only with SDL_Quit: the last
+    // part of SDL to stop calls it.
+    if (SDL_WasInit(0) == 0) SDL_Quit();
     started = false;
     Pad_State() = PadStateTYPE();
 }

@@ -19,7 +19,8 @@
 // Starts SDL's game controllers. A failure is one line on `messages`, and the game plays
 // without pads. The pads connected now are opened at the first poll, after the mappings.
 void Pads_Start(std::ostream& messages);
-// Closes the pads (any rumble stops) and SDL's game controllers.
+// Closes the pads (any rumble stops) and SDL's game controllers, and SDL itself when
+// nothing else of it is started.
 void Pads_Stop();
 
 // A mapping line in SDL's format ("GUID,name,a:b0,..."); false with `why` when SDL refuses it.

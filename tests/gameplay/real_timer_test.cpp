@@ -30,6 +30,13 @@
 #include "platform/process/clock.h"
 #include "tests/support/game_fixture.h"
 
+// The program started on a display starts SDL, whose D-Bus connection libdbus keeps a buffer
+// of for good, as tests/support/lsan.supp says for whole runs of the game.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 double Now_Ms()
