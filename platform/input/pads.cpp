@@ -33,6 +33,7 @@ struct OpenPadTYPE
 
 bool started = false;
 std::vector<OpenPadTYPE> pads;
+std::vector<SDL_JoystickID> refused;  // said once, not tried again
 PadRumblesTYPE rumbles;
 
 void Open_Pad(int device)
@@ -41,6 +42,8 @@ void Open_Pad(int device)
     if (id < 0 || pads.size() >= MOST_PADS) return;
     for (const OpenPadTYPE& pad : pads)
         if (pad.id == id) return;
+    for (SDL_JoystickID gone : refused)
+        if (gone == id) return;
     OpenPadTYPE pad;
     pad.id = id;
     if (SDL_IsGameController(device)) {
@@ -53,9 +56,18 @@ void Open_Pad(int device)
         const char* name = SDL_JoystickNameForIndex(device);
         std::fprintf(stderr, "stratofire: the pad \"%s\" cannot be opened (%s); it is left out\n", name ? name : "?",
                      SDL_GetError());
+        if (refused.size() < 64) refused.push_back(id);
         return;
     }
     pads.push_back(pad);
+}
+
+// Every device not open yet: an added event's index may have moved on by the time it is
+// read, when another device went in between.
+void Open_New_Pads()
+{
+    const int devices = SDL_NumJoysticks();
+    for (int device = 0; device < devices; ++device) Open_Pad(device);
 }
 
 void Close_Pad(const OpenPadTYPE& pad)
@@ -79,15 +91,17 @@ void Take_Pad_Events()
 {
     SDL_Event events[64];
     int count;
+    bool added = false;
     // Only the joystick and controller events, 0x600 to 0x6ff: whatever else is queued
     // belongs to others.
     while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1)) > 0) {
         for (int i = 0; i < count; ++i) {
-            if (events[i].type == SDL_JOYDEVICEADDED) Open_Pad(events[i].jdevice.which);
+            if (events[i].type == SDL_JOYDEVICEADDED) added = true;
             else if (events[i].type == SDL_JOYDEVICEREMOVED) Remove_Pad(events[i].jdevice.which);
         }
         if (count < 64) break;
     }
+    if (added) Open_New_Pads();
 }
 
 std::uint32_t Numbered_Buttons(SDL_Joystick* joystick)
@@ -163,6 +177,7 @@ void Pads_Stop()
     if (!started) return;
     for (const OpenPadTYPE& pad : pads) Close_Pad(pad);
     pads.clear();
+    refused.clear();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     // What SDL keeps for itself (its D-Bus connection) goes only with SDL_Quit: the last
     // part of SDL to stop calls it.
@@ -173,6 +188,7 @@ void Pads_Stop()
 
 bool Add_Pad_Mapping(const std::string& line, std::string& why)
 {
+    if (!started) return true;  // no pads to lay out: said once at the start
     // A mapping file shared between systems holds lines for the others too, as SDL's own
     // file reader knows: those are passed over.
     const std::string::size_type platform = line.find("platform:");
