@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/private_xvfb.h"
+#include "tests/support/sdl_leak_suppression.h"
 
 #include "assets/animation.h"
 #include "frontend/string_list.h"
@@ -29,13 +30,6 @@
 #include "platform/input/input_seam.h"
 #include "platform/process/clock.h"
 #include "tests/support/game_fixture.h"
-
-// The program started on a display starts SDL, whose D-Bus connection libdbus keeps a buffer
-// of for good, as tests/support/lsan.supp says for whole runs of the game.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libdbus-1.so\n";
-}
 
 namespace {
 
