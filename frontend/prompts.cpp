@@ -9,7 +9,7 @@
 #include "gameplay/input_actions.h"
 #include "platform/input/fresh_presses.h"
 #include "platform/input/input_seam.h"
-#include "platform/input/joystick.h"
+#include "platform/input/pad_state.h"
 #include "platform/process/close_button.h"
 #include "platform/process/clock.h"
 #include "platform/screen/display.h"
@@ -66,15 +66,16 @@ void Draw_Pad_Letter(BITMAP* draw_buffer, char letter, int x, int y)
     textout_ex(draw_buffer, font, text, x, y, 0, -1);
 }
 
-// Pushes of the stick or the direction pad, one each however long it is held; one still
-// held when the prompt opens (steering in play) is no push.
+// Pushes of the stick or the direction pad (what the pad has for a direction), one each
+// however long it is held; one still held when the prompt opens (steering in play) is no push.
 class StickPushesTYPE
 {
 public:
-    bool Pushed(StickDirectionEnum direction)
+    // `direction`: left, right, up or down.
+    bool Pushed(ActionEnum direction)
     {
-        bool& was_held = myHeld[static_cast<int>(direction)];
-        const bool held = Joystick_Direction_Held(direction);
+        bool& was_held = myHeld[static_cast<int>(direction) - static_cast<int>(ActionEnum::left)];
+        const bool held = Input_Action_Pad_Held(direction);
         const bool pushed = held && !was_held;
         was_held = held;
         return pushed;
@@ -99,7 +100,7 @@ bool Left_Click_In(int left, int top, int right, int bottom)
 apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length,
                  bool pad_letters)
 {
-    TextEntryTYPE entry(length, pad_letters && Joystick_In_Use());
+    TextEntryTYPE entry(length, pad_letters && Pads_In_Use());
     PressGateTYPE gate;
     KeyRepeatTYPE backspace;
     StickPushesTYPE stick;
@@ -127,7 +128,7 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
             Erase_Box(draw_buffer, xcoord, ycoord);
             return Close_Requested() ? entry.Shown() : entry.Typed();
         }
-        if (ready && Input_Action_Button_Held(ActionEnum::choose)) {
+        if (ready && Input_Action_Pad_Held(ActionEnum::choose)) {
             Erase_Box(draw_buffer, xcoord, ycoord);
             return entry.Shown();
         }
@@ -140,10 +141,10 @@ apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xc
             if (Accepted_Character(key & 0xff)) entry.Type(static_cast<char>(key & 0xff));
         }
         if (pad_letters) {
-            if (stick.Pushed(StickDirectionEnum::up)) entry.Step(1);
-            if (stick.Pushed(StickDirectionEnum::down)) entry.Step(-1);
-            if (stick.Pushed(StickDirectionEnum::right)) entry.Next();
-            if (stick.Pushed(StickDirectionEnum::left)) entry.Back();
+            if (stick.Pushed(ActionEnum::up)) entry.Step(1);
+            if (stick.Pushed(ActionEnum::down)) entry.Step(-1);
+            if (stick.Pushed(ActionEnum::right)) entry.Next();
+            if (stick.Pushed(ActionEnum::left)) entry.Back();
         }
         Input_Clear_Keybuf();
         Yield_Pass();

@@ -1,6 +1,6 @@
-// The player's settings file as its readers take it: the key and button bindings, the
-// [display] and [menu] sections and the lines no section takes. Whatever it holds, every action ends
-// with keys the library has and buttons it can report, and an action with a default is
+// The player's settings file as its readers take it: the key and pad bindings, the
+// [display], [menu] and [pad] sections and the lines no section takes. Whatever it holds, every action ends
+// with keys the library has and pad controls the settings file can name, and an action with a default is
 // never left without one; the display request is one the plan can take; the file is read
 // as the library's own config reader reads it, every name found on its line, and taken
 // over a system-wide file and under one as the library takes an override; and every
@@ -16,6 +16,7 @@
 #include "settings/display_settings.h"
 #include "settings/input_bindings.h"
 #include "settings/menu_settings.h"
+#include "settings/pad_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_sections.h"
 #include "tests/support/library_config.h"
@@ -28,9 +29,13 @@ void Check_Bindings(const SettingsTYPE& settings, std::ostream& messages)
     const InputBindingsTYPE defaults = Default_Input_Bindings();
     for (int action = 0; action < NUM_ACTIONS; ++action) {
         for (int scancode : bindings.keys[action]) FUZZ_CHECK(!Key_Name(scancode).empty());
-        for (int button : bindings.buttons[action]) FUZZ_CHECK(button >= 0 && button < MAX_JOYSTICK_BUTTONS);
+        for (const PadControlTYPE& control : bindings.pad[action]) {
+            PadControlTYPE read;
+            std::string why;
+            FUZZ_CHECK(Read_Pad_Control(Pad_Control_Name(control), read, why) && read == control);
+        }
         if (!defaults.keys[action].empty()) FUZZ_CHECK(!bindings.keys[action].empty());
-        if (!defaults.buttons[action].empty()) FUZZ_CHECK(!bindings.buttons[action].empty());
+        if (!defaults.pad[action].empty()) FUZZ_CHECK(!bindings.pad[action].empty());
     }
 }
 
@@ -47,6 +52,8 @@ void Check_Menu(const SettingsTYPE& settings, std::ostream& messages)
 {
     const int demo_after = Read_Menu_Settings(settings, messages).demo_after_seconds;
     FUZZ_CHECK(demo_after >= 0 && demo_after <= MOST_DEMO_AFTER_SECONDS);
+    const int rumble = Read_Pad_Settings(settings, messages).rumble_percent;
+    FUZZ_CHECK(rumble >= 0 && rumble <= 100);
 }
 
 // The one-pass reading is the library's, and each name's first line is where it says.

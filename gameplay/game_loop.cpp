@@ -23,6 +23,7 @@
 #include "objects/plane.h"
 #include "platform/input/fresh_presses.h"
 #include "platform/input/input_seam.h"
+#include "platform/input/pad_state.h"
 #include "platform/process/close_button.h"
 #include "platform/screen/display.h"
 #include "replay/replay_places.h"
@@ -72,13 +73,20 @@ void Release_Attackers(GameLoopTYPE& loop)
     }
 }
 
-// The frame's actions, read once from the keys and the pad through the bindings, then
-// recorded, or taken from the replay played back instead.
-FrameActionsTYPE Read_Frame_Actions(const FrameActionsTYPE& before)
+// The frame's actions, read once from the keys and the pads through the bindings, then
+// recorded, or taken from the replay played back instead. A pad unplugged since the last
+// frame leaves for the menu as Esc does: it is the menu action of this frame, so the
+// replay holds it as it holds a press.
+FrameActionsTYPE Read_Frame_Actions(GameLoopTYPE& loop)
 {
     End_If_Closed();
     Input_Poll_Keyboard();
-    const FrameActionsTYPE actions = before.Next(Replay_Frame_Actions(Input_Actions_Held()));
+    std::uint16_t held = Input_Actions_Held();
+    if (Pad_State().removed != loop.pads_removed) {
+        loop.pads_removed = Pad_State().removed;
+        held = static_cast<std::uint16_t>(held | (1u << static_cast<int>(ActionEnum::menu)));
+    }
+    const FrameActionsTYPE actions = loop.actions.Next(Replay_Frame_Actions(held));
     Keep_Frame_Actions(actions);
     return actions;
 }
@@ -186,7 +194,8 @@ GameLoopTYPE::GameLoopTYPE()
       enemy_explode(nullptr),
       die_sound(nullptr),
       shoot_sounds(NUM_WEAPONS),
-      fire_sound(nullptr)
+      fire_sound(nullptr),
+      pads_removed(0)
 {
 }
 
@@ -199,6 +208,8 @@ std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies)
 
 void Game_Loop_Enter(GameLoopTYPE& loop)
 {
+    // Noted before the count-down: a pad unplugged during it leaves at the first frame.
+    loop.pads_removed = Pad_State().removed;
     loop.bullet_strike = Load_Sound(BULLET_HIT_SOUND);
     loop.enemy_explode = Load_Sound(ENEMY_DIES_SOUND);
     loop.die_sound = Load_Sound(PLANE_DIES_SOUND);
@@ -217,7 +228,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
 {
     loop.startTimer = timer.load();
     clear(buffer);
-    loop.actions = Read_Frame_Actions(loop.actions);
+    loop.actions = Read_Frame_Actions(loop);
     const FrameActionsTYPE& actions = loop.actions;
 
     if (enemies->GetNumEnemiesLeft() != 0) {
@@ -277,6 +288,7 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     }
 
     Col_Detect(*enemies, loop.bullet_strike, loop.enemy_explode);
+    loop.myFeltHits.Feel(plane_object);
     enemies->UpdateAI(plane_object.GetXPos(), plane_object.GetYPos());
 
     Move_Stars();

@@ -7,13 +7,14 @@
 
 #include "additional/apvector.h"
 #include "core/constants.h"
+#include "gameplay/felt_hits.h"
 #include "gameplay/frame_actions.h"
 #include "objects/plane_hit_flash.h"
 
 // One stretch of play from the menu: a new game with its count-down when none is in
 // progress, otherwise the game left with Esc, resumed. Returns when the player presses
-// Esc (GAME_STARTED stays true), the last life is lost or the last level is cleared
-// (GAME_STARTED false, after "Game Over" or the victory banner).
+// Esc, or a pad is unplugged (GAME_STARTED stays true), the last life is lost or the last
+// level is cleared (GAME_STARTED false, after "Game Over" or the victory banner).
 void Run_Game();
 
 // What one call of Run_Game keeps; it starts afresh at every call, also on resuming.
@@ -33,7 +34,9 @@ struct GameLoopTYPE
     apvector<SAMPLE*> shoot_sounds;  // indexed by WeaponEnum
     SAMPLE* fire_sound;              // the sound of the plane's weapon
     PlaneHitFlashTYPE myHitFlash;    // drawn over the plane after a hit
+    FeltHitsTYPE myFeltHits;         // a hit rumbles the pads
     FrameActionsTYPE actions;        // what the player asks for in this frame
+    unsigned long pads_removed;      // pads unplugged before this frame, of the pad state's count
 };
 
 // The victory banner stands this many frames (three seconds) over the last frame of a won
@@ -44,7 +47,7 @@ constexpr int VICTORY_UNSKIPPED_FRAMES = 1000 / 16;
 enum class FrameOutcome
 {
     play_on,   // the next frame follows
-    left,      // Esc: the game can be resumed
+    left,      // Esc, or a pad unplugged: the game can be resumed
     lost,      // the last life is gone; "Game Over" was shown, held, and ended by a press
     won        // the last level's squadron is destroyed; the victory banner was shown
 };

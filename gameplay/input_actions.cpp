@@ -1,23 +1,12 @@
 #include "gameplay/input_actions.h"
 
 #include "platform/input/input_seam.h"
-#include "platform/input/joystick.h"
+#include "platform/input/pad_state.h"
 
 namespace {
 
 InputBindingsTYPE bindings = Default_Input_Bindings();
 FrameActionsTYPE last_frame;
-
-bool Direction_Of(ActionEnum action, StickDirectionEnum& direction)
-{
-    switch (action) {
-    case ActionEnum::left: direction = StickDirectionEnum::left; return true;
-    case ActionEnum::right: direction = StickDirectionEnum::right; return true;
-    case ActionEnum::up: direction = StickDirectionEnum::up; return true;
-    case ActionEnum::down: direction = StickDirectionEnum::down; return true;
-    default: return false;
-    }
-}
 
 } // namespace
 
@@ -36,15 +25,13 @@ bool Input_Action_Held(ActionEnum action)
 {
     for (int scancode : bindings.Keys(action))
         if (Input_Key(scancode)) return true;
-    if (Input_Action_Button_Held(action)) return true;
-    StickDirectionEnum direction;
-    return Direction_Of(action, direction) && Joystick_Direction_Held(direction);
+    return Input_Action_Pad_Held(action);
 }
 
-bool Input_Action_Button_Held(ActionEnum action)
+bool Input_Action_Pad_Held(ActionEnum action)
 {
-    for (int button : bindings.Buttons(action))
-        if (Joystick_Button_Held(button)) return true;
+    for (const PadControlTYPE& control : bindings.Pad(action))
+        if (Pad_Held(control)) return true;
     return false;
 }
 

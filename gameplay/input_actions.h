@@ -2,10 +2,10 @@
 #define STRATOFIRE_GAMEPLAY_INPUT_ACTIONS_H
 
 // What the player asks for in play and in the menus: "left held", "fire held", "choose
-// held". Each action is held while any key or joystick button bound to it is
-// (settings/input_bindings.h); the four directions also while the joystick's stick or
-// direction pad leans that way. The keys are read through the input seam, so scripts that
-// write `key[]` play as before. Everything here is read now, from the last poll; play
+// held". Each action is held while any key or pad control bound to it is
+// (settings/input_bindings.h), on any pad. The keys are read through the input seam and
+// the pads through their state, so scripts that write `key[]` and the pad state play as
+// the player does. Everything here is read now, from the last poll; play
 // reads each frame's actions once (gameplay/frame_actions.h).
 
 #include <cstdint>
@@ -19,8 +19,8 @@ void Use_Input_Bindings(const InputBindingsTYPE& bindings);
 const InputBindingsTYPE& Input_Bindings();
 
 bool Input_Action_Held(ActionEnum action);
-// Held by a joystick button bound to it, keys left aside: where the keyboard types text.
-bool Input_Action_Button_Held(ActionEnum action);
+// Held by a pad control bound to it, keys left aside: where the keyboard types text.
+bool Input_Action_Pad_Held(ActionEnum action);
 // Every action held, action n as bit n.
 std::uint16_t Input_Actions_Held();
 

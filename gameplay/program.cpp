@@ -9,6 +9,7 @@
 
 #include "assets/animation.h"
 #include "frontend/main_menu.h"
+#include "gameplay/felt_hits.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
@@ -16,7 +17,7 @@
 #include "music/music_stream.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/input/joystick.h"
+#include "platform/input/pads.h"
 #include "platform/process/clock.h"
 #include "platform/process/close_button.h"
 #include "platform/process/shown_text.h"
@@ -29,6 +30,8 @@
 #include "settings/display_settings.h"
 #include "settings/game_places.h"
 #include "settings/menu_settings.h"
+#include "settings/pad_mappings.h"
+#include "settings/pad_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_places.h"
 #include "settings/settings_sections.h"
@@ -103,6 +106,7 @@ int Program_Prepare(const DisplayRequestTYPE& command_line, bool say_how_shown)
     Tell_Lines_Outside_Sections(settings, std::cerr);
     Use_Input_Bindings(Read_Input_Bindings(settings, std::cerr));
     Set_Menu_Demo_After(Read_Menu_Settings(settings, std::cerr).demo_after_seconds);
+    Use_Rumble_Percent(Read_Pad_Settings(settings, std::cerr).rumble_percent);
     const DisplayRequestTYPE display_settings = Read_Display_Settings(settings, std::cerr);
     planned = Plan_Display(desktop.w, desktop.h, command_line, display_settings);
     if (!planned.refusal.empty()) {
@@ -131,7 +135,9 @@ int Program_Start()
         return 1;
     }
     Sound_Start();
-    Joystick_Start();
+    // The player's mappings go in before the first poll opens the pads connected now.
+    Pads_Start(std::cerr);
+    Add_Pad_Mappings(Pad_Mapping_Files(Find_Settings_Places(Game_Places())), Add_Pad_Mapping, std::cerr);
     return 0;
 }
 
@@ -161,6 +167,7 @@ void Game_Shutdown()
     }
     // The music's refill runs on a thread of its own, which must be gone before the library.
     stream_stop();
+    Pads_Stop();
     if (menu_buffer) destroy_bitmap(menu_buffer);
     menu_buffer = nullptr;
     if (buffer) destroy_bitmap(buffer);

@@ -22,9 +22,10 @@ std::string Settings_Lines(const SettingsPlacesTYPE& settings)
         text += "    " + Shown_Text(error ? path : shown.string()) +
                 (is_read ? " (read)\n" : Settings_File_There(path) ? " (there, not read)\n" : " (not there)\n");
     }
-    return text + "    ([display] mode = window|fullscreen, scale = N|fit, renderer = auto|gpu|software; [keys], [joystick];\n"
-                  "     [menu] demo_after = seconds;\n"
-                  "     the command line wins)\n";
+    return text + "    ([display] mode = window|fullscreen, scale = N|fit, renderer = auto|gpu|software; [keys];\n"
+                  "     [joystick] by SDL's names: a, b, leftshoulder, start, dpup, -leftx ...; [pad] rumble = 0-100;\n"
+                  "     [menu] demo_after = seconds; the command line wins)\n"
+                  "  and the pad mappings in SDL's format in gamecontrollerdb.txt beside each of them\n";
 }
 
 } // namespace
@@ -54,11 +55,14 @@ std::string Help_Text(const GamePlacesTYPE& places, const SettingsPlacesTYPE& se
             "  --version      the version\n\n"
             "Controls:\n"
             "  arrow keys move, Ctrl or Space fires, 1 2 3 4 pick laser, minigun, plasma, torpedo,\n"
-            "  Esc leaves a game for the menu (Play resumes it); a gamepad plays too.\n"
-            "  Alt+Enter switches between full screen and a window.\n"
-            "  The menus take the mouse, or Up, Down or Tab and Enter (Esc goes back), or a gamepad's\n"
-            "  stick with A to choose and B to go back; the name and volume prompts take letters,\n"
-            "  digits, Backspace and Enter, and the pad's stick picks a name's letters (A saves);\n"
+            "  Esc leaves a game for the menu (Play resumes it); Alt+Enter switches between full\n"
+            "  screen and a window.\n"
+            "  A pad: left stick or direction pad moves, A fires, LB and RB (or X and Y) step the\n"
+            "  weapon, Start or B leaves for the menu; any pad, plugged in at any time, and several at\n"
+            "  once; one unplugged in play leaves for the menu.\n"
+            "  The menus take the mouse, or Up, Down or Tab and Enter (Esc goes back), or a pad's\n"
+            "  stick with A (or Start) to choose and B to go back; the name and volume prompts take\n"
+            "  letters, digits, Backspace and Enter, and the pad's stick picks a name's letters (A saves);\n"
             "  a Yes/No box takes Left (yes) and Right (no), Enter or Esc (no).\n\n"
             "Files:\n";
     text += "  reads its pictures, sounds and levels from " + data + "/\n";

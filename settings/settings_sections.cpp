@@ -6,10 +6,11 @@
 #include "settings/display_settings.h"
 #include "settings/input_bindings.h"
 #include "settings/menu_settings.h"
+#include "settings/pad_settings.h"
 
 namespace {
 
-const char* const SECTIONS[] = {KEYS_SECTION, JOYSTICK_SECTION, DISPLAY_SECTION, MENU_SECTION};
+const char* const SECTIONS[] = {KEYS_SECTION, JOYSTICK_SECTION, PAD_SECTION, DISPLAY_SECTION, MENU_SECTION};
 
 bool Read_By_The_Game(const std::string& section)
 {

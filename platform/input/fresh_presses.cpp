@@ -5,10 +5,10 @@
 #include <allegro.h>
 
 #include "platform/input/input_seam.h"
-#include "platform/input/joystick.h"
+#include "platform/input/pad_state.h"
 
 FreshPressesTYPE::FreshPressesTYPE()
-    : myHeldPadButtons(Joystick_Buttons_Held()), myHeldMouseButtons(mouse_b)
+    : myHeldPadButtons(Pad_Buttons_Held()), myHeldMouseButtons(mouse_b)
 {
     for (int scancode = 1; scancode < KEY_MAX; ++scancode)
         if (Input_Key(scancode)) myHeldKeys.push_back(scancode);
@@ -30,7 +30,7 @@ int FreshPressesTYPE::Next_Key()
 
 bool FreshPressesTYPE::Button_Pressed()
 {
-    const std::uint32_t pad = Joystick_Buttons_Held();
+    const std::uint64_t pad = Pad_Buttons_Held();
     myHeldPadButtons &= pad;
     const int mouse = mouse_b;
     myHeldMouseButtons &= mouse;

@@ -26,7 +26,7 @@ public:
 
 private:
     std::vector<int> myHeldKeys;
-    std::uint32_t myHeldPadButtons;
+    std::uint64_t myHeldPadButtons;
     int myHeldMouseButtons;
 };
 

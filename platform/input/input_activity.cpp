@@ -3,7 +3,7 @@
 #include <allegro.h>
 
 #include "platform/input/input_seam.h"
-#include "platform/input/joystick.h"
+#include "platform/input/pad_state.h"
 
 InputActivityTYPE::InputActivityTYPE() : myPointerX(mouse_x), myPointerY(mouse_y) {}
 
@@ -12,11 +12,7 @@ bool InputActivityTYPE::Seen()
     const bool moved = mouse_x != myPointerX || mouse_y != myPointerY;
     myPointerX = mouse_x;
     myPointerY = mouse_y;
-    bool pushed = false;
-    for (StickDirectionEnum direction :
-         {StickDirectionEnum::left, StickDirectionEnum::right, StickDirectionEnum::up, StickDirectionEnum::down})
-        pushed = pushed || Joystick_Direction_Held(direction);
-    return moved || pushed || mouse_b != 0 || Joystick_Buttons_Held() != 0 || Any_Key_Held();
+    return moved || Pad_State().pushed != 0 || mouse_b != 0 || Pad_Buttons_Held() != 0 || Any_Key_Held();
 }
 
 bool Any_Key_Held()

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "platform/input/device_events.h"
-#include "platform/input/joystick.h"
+#include "platform/input/pads.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ void Run_Script()
 
 } // namespace
 
-// The joystick is polled with the keyboard everywhere: the menus and boxes answer the pad too.
+// The pads are polled with the keyboard everywhere: the menus and boxes answer the pad too.
 void Input_Poll_Keyboard()
 {
     Take_Device_Events();
-    Joystick_Poll();
+    Pads_Poll();
     Run_Script();
 }
 

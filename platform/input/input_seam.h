@@ -5,13 +5,13 @@
 // play the part of the player. The held key state and the pointer are the library's
 // globals `key`, `mouse_x`, `mouse_y`, `mouse_b`, which the window's events
 // (device_events.h) and a script write alike; typed keys wait in one queue, as in the
-// library's keyboard buffer. So is the joystick's state written by a script, `joy` and
-// `num_joysticks` (platform/input/joystick.h). A poll only reads: whatever the close button
-// asked for is answered where the game's loops ask for it (platform/process/close_button.h).
+// library's keyboard buffer. So is the pads' state written by a script
+// (platform/input/pad_state.h). A poll only reads: whatever the close button asked for is
+// answered where the game's loops ask for it (platform/process/close_button.h).
 
 #include <functional>
 
-void Input_Poll_Keyboard();          // the window's events and the joystick's poll, then the script's turn
+void Input_Poll_Keyboard();          // the window's events and the pads' poll, then the script's turn
 void Input_Poll_Mouse();             // the window's events, then the script's turn
 bool Input_Key(int scancode);        // key[scancode] held
 bool Input_Keypressed();             // keypressed

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <thread>
 
-#include "tests/e2e/harness.h"
+#include "tests/e2e/installed_game.h"
 
 using namespace layout;
 namespace fs = std::filesystem;
@@ -15,14 +15,7 @@ namespace {
 class InstalledGame : public PlayedGame {
 protected:
     // Installs the built game into a prefix of the test's own.
-    void Install(const std::string& prefix)
-    {
-        ProcessOptions install;
-        install.argv = {CMAKE_COMMAND, "--install", STRATOFIRE_BUILD_DIR, "--prefix", prefix};
-        install.output_file = Scratch_Folder() + "/install.log";
-        ExitStatus status = Run_To_End(install, 60000ms);
-        ASSERT_TRUE(status.exited && status.code == 0) << status.Describe() << "\n" << Read_File(install.output_file);
-    }
+    void Install(const std::string& prefix) { Install_Build(prefix, Scratch_Folder() + "/install.log"); }
 
     // Menu, High Scores, Reset, Yes, Leave: the reset table is written when the screen is left.
     void Reset_The_Scores()
@@ -63,7 +56,7 @@ TEST_P(InstalledGames, KeepTheScoresInThePlayersFolderAndWriteNothingElse)
     const std::string elsewhere = Scratch_Folder() + "/elsewhere";
     fs::create_directories(elsewhere);
     GameLaunch launch;
-    launch.executable = prefix + "/games/stratofire";
+    launch.executable = Installed_Program(prefix);
     launch.folder = elsewhere;
     std::string scores_folder = Home_Folder() + "/.local/share/stratofire";
     if (c.xdg_data_home) {
@@ -106,7 +99,7 @@ TEST_F(InstalledGame, AScoresFolderThatCannotBeMadeIsNamed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data_home);
         GameLaunch launch;
-        launch.executable = prefix + "/games/stratofire";
+        launch.executable = Installed_Program(prefix);
         launch.folder = Scratch_Folder();
         launch.env["XDG_DATA_HOME"] = Scratch_Folder() + c.data_home;
         Start_Game(launch);
@@ -133,9 +126,9 @@ TEST_F(InstalledGame, ReadsThePlayersThenTheSystemsSettingsAndNotTheDataFolders)
     for (const std::string& file : {player_file, system_file}) fs::create_directories(fs::path(file).parent_path());
     Write_File(data_file, "[keys]\nfire = KEY_DATA\n");
     Write_File(player_file, "[keys]\nfire = KEY_PLAYER\n");
-    Write_File(system_file, "[keys]\nfire = KEY_SYSTEM\n\n[joystick]\nmenu = start\n");
+    Write_File(system_file, "[keys]\nfire = KEY_SYSTEM\n\n[joystick]\nmenu = strat\n");
     GameLaunch launch;
-    launch.executable = prefix + "/games/stratofire";
+    launch.executable = Installed_Program(prefix);
     launch.folder = Scratch_Folder();
     launch.env["XDG_CONFIG_DIRS"] = Scratch_Folder() + "/system";
     Start_Game(launch);
@@ -143,7 +136,8 @@ TEST_F(InstalledGame, ReadsThePlayersThenTheSystemsSettingsAndNotTheDataFolders)
     const std::string said = Game_Output();
     EXPECT_NE(said.find("stratofire: " + player_file + ":2: unknown key name \"KEY_PLAYER\" for fire"), std::string::npos)
         << said;
-    EXPECT_NE(said.find("stratofire: " + system_file + ":5: \"start\" is not a joystick button number"), std::string::npos)
+    EXPECT_NE(said.find("stratofire: " + system_file + ":5: \"strat\" for menu in [joystick] is no pad button"),
+              std::string::npos)
         << said;
     EXPECT_EQ(said.find("KEY_SYSTEM"), std::string::npos) << said;
     EXPECT_EQ(said.find("KEY_DATA"), std::string::npos) << said;

@@ -1,85 +1,21 @@
 // The front end without a mouse, on the real game: a round worked with the keyboard alone,
-// a round and play with a gamepad alone (through the library's own joystick driver, the
-// pad standing in as a FIFO), and the volumes remembered from one run to the next.
+// a round and play with a pad alone (through SDL's own pad driver, the pad standing in as a
+// FIFO for its event device), and the volumes remembered from one run to the next.
 
 #include <algorithm>
 #include <sstream>
 
-#include "tests/e2e/fifo_pad.h"
-#include "tests/e2e/harness.h"
+#include "tests/e2e/event_pad.h"
+#include "tests/e2e/without_mouse.h"
 
 using namespace layout;
+using without_mouse::WithoutMouse;
 
 namespace {
-
-const int WEAPON_X = 549;                 // the weapon's name in the info bar
 
 const ScoreTable TABLE = {{"ace", 9000}, {"bob", 7000}, {"cy", 5000}, {"dee", 3000}, {"ed", 1000},
                           {"flo", 0},    {"gil", 0},    {"hal", 0},   {"ian", 0},    {"jo", 0}};
 
-class WithoutMouse : public PlayedGame {
-protected:
-    void SetUp() override
-    {
-        PlayedGame::SetUp();
-        options_bank_ = Load_Bank(Game_Folder(), "images/oimages.dat");
-    }
-
-    // Starts the game with the pointer where the library puts it until the mouse moves, the
-    // middle of the picture (over no item), and waits for the menu, Play lit as it comes up:
-    // nothing touches the mouse.
-    void Start_At_Menu(const GameLaunch& launch)
-    {
-        Move_Mouse(320, 240);
-        Start_Game(launch);
-        ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
-        ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Menu_Shows(shot, 1); }, 20000ms))
-            << Describe_Menu(Last(), 1);
-    }
-
-    std::function<bool(const Screenshot&)> Menu_Lit(int item)
-    {
-        return [this, item](const Screenshot& shot) { return Menu_Shows(shot, item); };
-    }
-    // The menu's picture has gone dark: the menu is left.
-    std::function<bool(const Screenshot&)> Menu_Gone()
-    {
-        return [](const Screenshot& shot) { return shot.Brightness(Rect{MENU_PICTURE_X, 60, 260, 220}) < 20.0; };
-    }
-    // The options screen with button `lit` (0: none) and the music volume. (The pointer,
-    // in the middle, covers the sound effects volume.)
-    bool Options_Show(const Screenshot& shot, int lit, const std::string& music)
-    {
-        SpriteMatch column = Match_Sprite(shot, options_bank_.images.at(lit), menu_bank_.palette, COLUMN_X, COLUMN_Y,
-                                          Pointer_Area());
-        return column.compared > 0 && column.matching == column.compared &&
-               Shows_Alone(shot, VALUE_X, MUSIC_VALUE_Y, music);
-    }
-    bool Playing(const Screenshot& shot, const std::string& weapon)
-    {
-        return Shows_Text(shot, 485, INFO_Y, "Weapon:") && Shows_Text(shot, WEAPON_X, INFO_Y, weapon);
-    }
-
-    void Expect_Ends_With_Status_0(const char* after)
-    {
-        auto status = Game().WaitForExit(Scaled(20000ms));
-        ASSERT_TRUE(status.has_value()) << "the program still runs 20 s after " << after;
-        EXPECT_TRUE(status->exited && status->code == 0) << status->Describe() << "\n" << Game_Output();
-    }
-
-    bool Press_Pad(FifoPad& pad, int button, const std::function<bool(const Screenshot&)>& taken,
-                   Millis deadline = 10000ms)
-    {
-        return Press_Until([&](bool down) { pad.Button(button, down); }, taken, deadline);
-    }
-    bool Lean_Pad(FifoPad& pad, FifoPad::Axis axis, int value, const std::function<bool(const Screenshot&)>& taken,
-                  Millis deadline = 10000ms)
-    {
-        return Press_Until([&](bool down) { pad.Move(axis, down ? value : 0); }, taken, deadline);
-    }
-
-    ImageBank options_bank_;
-};
 
 // Keys alone from start-up to Quit: the first Enter plays, Esc, Down to Options and Enter, a
 // volume typed, Esc, High Scores, Quit, Enter on Yes.
@@ -120,8 +56,8 @@ TEST_F(WithoutMouse, KeyboardRoundEndsWithStatusZeroAndTheScoresIntact)
 }
 
 // A pad alone through a whole game: Play at the first press, "Game Over", the name picked
-// with the stick and saved with A, the high scores and Quit, through the library's joystick
-// driver.
+// with the direction pad and the stick and saved with A, the high scores and Quit, through
+// SDL's pad driver.
 TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
 {
     Use_Deadly_Levels();
@@ -129,17 +65,18 @@ TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
 
     GameLaunch launch;
     launch.exit_checked = true;
-    FifoPad pad(Game_Folder(), launch);
+    const PadFolder pads(Scratch_Folder() + "/input", launch);
+    EventPad pad(pads, 0);
     ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
 
-    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone())) << "the first A did not leave the menu";
+    ASSERT_TRUE(Press_Pad(pad, BTN_A, Menu_Gone())) << "the first A did not leave the menu";
     const std::string game_over = "Game Over";
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, game_over), 240, game_over); },
                          90000ms))
         << "no \"Game Over\"";
     EXPECT_TRUE(Shows_Text(Last(), 256, INFO_Y, "0")) << "the info bar's lives under \"Game Over\"";
     // "Game Over" takes no press for its first 1.5 s: short presses until one ends it.
-    ASSERT_TRUE(Press_Until([&](bool down) { pad.Button(FifoPad::X, down); },
+    ASSERT_TRUE(Press_Until([&](bool down) { pad.Button(BTN_X, down); },
                             [](const Screenshot& shot) { return Box_Shows(shot, "High Score!"); }, 10000ms, 200ms))
         << "a pad button did not end \"Game Over\"";
 
@@ -152,10 +89,10 @@ TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
         };
     };
     ASSERT_TRUE(Wait_For(name_shows("", 'A'), 5000ms)) << "the prompt does not show the pad's letter A";
-    ASSERT_TRUE(Lean_Pad(pad, FifoPad::PAD_Y, -FifoPad::FULL, name_shows("", 'B'))) << "up did not step A to B";
-    ASSERT_TRUE(Lean_Pad(pad, FifoPad::LEFT_X, FifoPad::FULL, name_shows("B", 'A'))) << "right did not go on";
+    ASSERT_TRUE(Lean_Pad(pad, ABS_HAT0Y, -1, name_shows("", 'B'))) << "up did not step A to B";
+    ASSERT_TRUE(Lean_Pad(pad, ABS_X, 1, name_shows("B", 'A'))) << "right did not go on";
     Save_Screenshot(Last(), "name-from-the-pad.png");
-    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, [](const Screenshot& shot) {
+    ASSERT_TRUE(Press_Pad(pad, BTN_A, [](const Screenshot& shot) {
         for (int row = 1; row <= 10; ++row)
             if (Shows_Alone(shot, NAME_X, Score_Row_Y(row), "BA")) return true;
         return false;
@@ -173,17 +110,17 @@ TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
     EXPECT_EQ(stored, Scores_Text(expected));
     EXPECT_TRUE(Table_Shows(Last(), expected));
 
-    ASSERT_TRUE(Press_Pad(pad, FifoPad::B, Menu_Lit(1))) << "B did not leave the high-score screen";
-    ASSERT_TRUE(Lean_Pad(pad, FifoPad::LEFT_Y, -FifoPad::FULL, Menu_Lit(4))) << "the stick did not go round to Quit";
-    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, [](const Screenshot& shot) { return Confirm_Shows(shot, "Quit?"); }));
-    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, [](const Screenshot& shot) { return !Confirm_Shows(shot, "Quit?"); }));
+    ASSERT_TRUE(Press_Pad(pad, BTN_B, Menu_Lit(1))) << "B did not leave the high-score screen";
+    ASSERT_TRUE(Lean_Pad(pad, ABS_Y, -1, Menu_Lit(4))) << "the stick did not go round to Quit";
+    ASSERT_TRUE(Press_Pad(pad, BTN_A, [](const Screenshot& shot) { return Confirm_Shows(shot, "Quit?"); }));
+    ASSERT_TRUE(Press_Pad(pad, BTN_A, [](const Screenshot& shot) { return !Confirm_Shows(shot, "Quit?"); }));
     ASSERT_NO_FATAL_FAILURE(Expect_Ends_With_Status_0("A on Yes"));
     EXPECT_EQ(Read_File(Scores_File()), Scores_Text(expected));
 }
 
-// Play with the pad through the library's driver: the stick and the direction pad steer,
-// A fires, RB steps the weapon, Start leaves for the menu.
-TEST_F(WithoutMouse, PadPlaysThroughTheLibrarysJoystickDriver)
+// Play with the pad through SDL's driver: the stick and the direction pad steer, A fires,
+// RB steps the weapon, Start leaves for the menu.
+TEST_F(WithoutMouse, PadPlaysThroughSdlsPadDriver)
 {
     Use_Quiet_Levels();
     const ImageBank plane_bank = Load_Bank(Game_Folder(), "images/plane.dat");
@@ -200,9 +137,10 @@ TEST_F(WithoutMouse, PadPlaysThroughTheLibrarysJoystickDriver)
     };
 
     GameLaunch launch;
-    FifoPad pad(Game_Folder(), launch);
+    const PadFolder pads(Scratch_Folder() + "/input", launch);
+    EventPad pad(pads, 0);
     ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
-    ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone()));
+    ASSERT_TRUE(Press_Pad(pad, BTN_A, Menu_Gone()));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, "laser") && plane_x(shot) == PLANE_X; },
                          20000ms))
         << "no play";
@@ -210,32 +148,32 @@ TEST_F(WithoutMouse, PadPlaysThroughTheLibrarysJoystickDriver)
     // 2.4 s into their banner, which starts again at every resume, so a slow machine cannot
     // reach the end of the game between two checks.
     auto leave_and_resume = [&](const std::string& weapon) {
-        ASSERT_TRUE(Press_Pad(pad, FifoPad::START, Menu_Lit(1))) << "Start did not leave for the menu";
-        ASSERT_TRUE(Press_Pad(pad, FifoPad::A, Menu_Gone())) << "A did not resume the game";
+        ASSERT_TRUE(Press_Pad(pad, BTN_START, Menu_Lit(1))) << "Start did not leave for the menu";
+        ASSERT_TRUE(Press_Pad(pad, BTN_A, Menu_Gone())) << "A did not resume the game";
         ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, weapon); }, 20000ms));
     };
 
     int x = -1;
-    ASSERT_TRUE(Lean_Pad(pad, FifoPad::LEFT_X, -FifoPad::FULL, [&](const Screenshot& shot) {
+    ASSERT_TRUE(Lean_Pad(pad, ABS_X, -1, [&](const Screenshot& shot) {
         x = plane_x(shot);
         return x >= 0 && x < PLANE_X - 40;
     })) << "the left stick did not move the plane left";
     ASSERT_NO_FATAL_FAILURE(leave_and_resume("laser"));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return (x = plane_x(shot)) >= 0; }, 5000ms));
     const int left_x = x;
-    ASSERT_TRUE(Lean_Pad(pad, FifoPad::PAD_X, FifoPad::FULL, [&](const Screenshot& shot) {
+    ASSERT_TRUE(Lean_Pad(pad, ABS_HAT0X, 1, [&](const Screenshot& shot) {
         return plane_x(shot) > left_x + 40;
     })) << "the direction pad did not move the plane right";
     ASSERT_NO_FATAL_FAILURE(leave_and_resume("laser"));
     ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return (x = plane_x(shot)) >= 0; }, 5000ms));
 
-    EXPECT_TRUE(Press_Pad(pad, FifoPad::A, [&](const Screenshot& shot) {
+    EXPECT_TRUE(Press_Pad(pad, BTN_A, [&](const Screenshot& shot) {
         return Find_Exact(shot, laser_shot, plane_bank.palette, Rect{x + SHOT_DX, 0, 1, PLANE_Y + SHOT_DY}).fraction == 1.0;
     })) << "A did not fire a laser shot from the plane";
     ASSERT_NO_FATAL_FAILURE(leave_and_resume("laser"));
-    EXPECT_TRUE(Press_Pad(pad, FifoPad::RB, [&](const Screenshot& shot) { return Playing(shot, "minigun"); }))
+    EXPECT_TRUE(Press_Pad(pad, BTN_TR, [&](const Screenshot& shot) { return Playing(shot, "minigun"); }))
         << "RB did not step to the minigun";
-    EXPECT_TRUE(Press_Pad(pad, FifoPad::START, Menu_Lit(1))) << "Start did not leave for the menu";
+    EXPECT_TRUE(Press_Pad(pad, BTN_START, Menu_Lit(1))) << "Start did not leave for the menu";
     EXPECT_TRUE(Game().Running());
 }
 

@@ -16,12 +16,13 @@
 #include "settings/settings_file.h"
 #include "tests/support/front_end_data.h"
 #include "tests/support/screen_text.h"
-#include "tests/support/stand_in_joystick.h"
+#include "tests/support/stand_in_pad.h"
 
 namespace {
 
-constexpr int CHOOSE_BUTTON = 0, BACK_BUTTON = 1;
-constexpr int PAD = StandInJoystick::XBOX_PAD_STICK;
+constexpr PadButtonEnum CHOOSE_BUTTON = PadButtonEnum::a, BACK_BUTTON = PadButtonEnum::b;
+// Where a lean comes from: the left stick or the direction pad.
+enum LeanEnum { STICK, PAD };
 
 // The menu's item picture on its surface, the screens' column as last copied to the screen.
 int Menu_Lit()
@@ -35,23 +36,28 @@ int Options_Lit()
 
 // A pad button pressed and kept down (the last step of a script that ends on it), or held
 // for one pass and let go; a stick leant for `passes` passes, then let go.
-void Press_Pad_Button(ScriptedPlayer& player, int button)
+void Press_Pad_Button(ScriptedPlayer& player, PadButtonEnum button)
 {
-    player.Then([button] { StandInJoystick::Button(button, true); });
+    player.Then([button] { StandInPad::Button(button, true); });
 }
-void Hold_Pad_Button(ScriptedPlayer& player, int button)
+void Hold_Pad_Button(ScriptedPlayer& player, PadButtonEnum button)
 {
     Press_Pad_Button(player, button);
-    player.Then([button] { StandInJoystick::Button(button, false); });
+    player.Then([button] { StandInPad::Button(button, false); });
 }
 void Release_Pad()
 {
-    for (int button = 0; button < MAX_JOYSTICK_BUTTONS; ++button) StandInJoystick::Button(button, false);
+    StandInPad::Release_All();
 }
-void Lean_Pad(ScriptedPlayer& player, int stick, int x, int y, int passes = 1)
+void Lean_Pad(LeanEnum from, int x, int y)
 {
-    player.Then([stick, x, y] { StandInJoystick::Lean(stick, x, y); }).Idle(passes - 1);
-    player.Then([stick] { StandInJoystick::Lean(stick, 0, 0); });
+    from == PAD ? StandInPad::Dpad(x, y) : StandInPad::Lean(x, y);
+}
+// x and y: -1, 0 or 1.
+void Lean_Pad(ScriptedPlayer& player, LeanEnum from, int x, int y, int passes = 1)
+{
+    player.Then([from, x, y] { Lean_Pad(from, x, y); }).Idle(passes - 1);
+    player.Then([from] { Lean_Pad(from, 0, 0); });
 }
 
 int pad_games_played = 0;
@@ -80,7 +86,7 @@ protected:
         Use_Input_Bindings(Default_Input_Bindings());
         FrontEndData::TearDown();
     }
-    void Plug_In() { pad_ = std::make_unique<StandInJoystick>(StandInJoystick::Xbox_Axes()); }
+    void Plug_In() { pad_ = std::make_unique<StandInPad>(); }
 
     // Notes the menu's lit item into `seen` at this point of the script.
     void Note(ScriptedPlayer& player, std::vector<int>& seen)
@@ -88,7 +94,7 @@ protected:
         player.Then([&seen] { seen.push_back(Menu_Lit()); });
     }
 
-    std::unique_ptr<StandInJoystick> pad_;
+    std::unique_ptr<StandInPad> pad_;
 };
 
 TEST_F(KeysAndPad, KeysStepTheMenuHighlightOncePerPressRoundTheItemsUntilThePointerMoves)
@@ -162,20 +168,20 @@ TEST_F(KeysAndPad, PadStepsOncePerPushChoosesAndQuitsWithoutAKeyOrTheMouse)
     std::vector<int> seen;
     ScriptedPlayer player;
     player.Idle(1);
-    Lean_Pad(player, PAD, 0, 128, 4);               // the direction pad, held: from play to options
+    Lean_Pad(player, PAD, 0, 1, 4);               // the direction pad, held: from play to options
     Note(player, seen);
-    Lean_Pad(player, PAD, 0, -128);                 // back to play
+    Lean_Pad(player, PAD, 0, -1);                 // back to play
     Press_Pad_Button(player, CHOOSE_BUTTON);        // plays, and fire stays held through it
     player.Idle(5);
     Note(player, seen);
-    player.Then([] { StandInJoystick::Button(CHOOSE_BUTTON, false); }).Idle(1);
-    Lean_Pad(player, 0, 0, 100, 6);                 // the left stick part way, held: options
+    player.Then([] { StandInPad::Button(CHOOSE_BUTTON, false); }).Idle(1);
+    Lean_Pad(player, STICK, 0, 1, 6);               // the left stick, held: options
     Note(player, seen);
-    Lean_Pad(player, 0, 0, -128);
-    Lean_Pad(player, PAD, -128, 0);                 // up, then left: round to quit
+    Lean_Pad(player, STICK, 0, -1);
+    Lean_Pad(player, PAD, -1, 0);                 // up, then left: round to quit
     Note(player, seen);
     Hold_Pad_Button(player, CHOOSE_BUTTON);         // Quit?
-    Lean_Pad(player, PAD, 128, 0);                  // No framed
+    Lean_Pad(player, PAD, 1, 0);                  // No framed
     Hold_Pad_Button(player, CHOOSE_BUTTON);         // No: the menu goes on
     Hold_Pad_Button(player, CHOOSE_BUTTON);         // Quit? again
     Press_Pad_Button(player, CHOOSE_BUTTON);        // Yes
@@ -197,7 +203,7 @@ TEST_F(KeysAndPad, OptionsScreenTakesVolumesAndIsLeftWithTheKeysOrThePad)
     player.Tap(KEY_ENTER);                                  // nothing lit: lights the first
     note(player);
     player.Tap(KEY_ENTER).Type(KEY_4, '4').Type(KEY_2, '2').Tap(KEY_ENTER);
-    Lean_Pad(player, PAD, 0, 128);                          // music
+    Lean_Pad(player, PAD, 0, 1);                          // music
     note(player);
     Hold_Pad_Button(player, CHOOSE_BUTTON);
     player.Type(KEY_7, '7');
@@ -246,7 +252,7 @@ TEST_F(KeysAndPad, YesNoBoxFramesTheAnswerTheKeysAndThePadGive)
         {"Right held, Enter", [](ScriptedPlayer& p) { p.Press(KEY_RIGHT).Idle(5).Release(KEY_RIGHT).Press(KEY_ENTER); },
          false},
         {"pad choose", [](ScriptedPlayer& p) { Press_Pad_Button(p, CHOOSE_BUTTON); }, true},
-        {"pad right, choose", [](ScriptedPlayer& p) { Lean_Pad(p, PAD, 128, 0); Press_Pad_Button(p, CHOOSE_BUTTON); },
+        {"pad right, choose", [](ScriptedPlayer& p) { Lean_Pad(p, PAD, 1, 0); Press_Pad_Button(p, CHOOSE_BUTTON); },
          false},
         {"pad back", [](ScriptedPlayer& p) { Press_Pad_Button(p, BACK_BUTTON); }, false},
     };
@@ -281,14 +287,8 @@ TEST_F(KeysAndPad, YesNoBoxFramesTheAnswerTheKeysAndThePadGive)
 TEST_F(KeysAndPad, NameEntryTakesTheLettersThePadPicks)
 {
     Plug_In();
-    auto push = [](StickDirectionEnum direction) {
-        return [direction](ScriptedPlayer& p) {
-            const int x = direction == StickDirectionEnum::left ? -128 : direction == StickDirectionEnum::right ? 128 : 0;
-            const int y = direction == StickDirectionEnum::up ? -128 : direction == StickDirectionEnum::down ? 128 : 0;
-            Lean_Pad(p, PAD, x, y);
-        };
-    };
-    const auto up = push(StickDirectionEnum::up), right = push(StickDirectionEnum::right);
+    auto push = [](int x, int y) { return [x, y](ScriptedPlayer& p) { Lean_Pad(p, PAD, x, y); }; };
+    const auto up = push(0, -1), right = push(1, 0);
     struct Case {
         const char* what;
         std::function<void(ScriptedPlayer&)> script;
@@ -323,7 +323,7 @@ TEST_F(KeysAndPad, NameEntryTakesTheLettersThePadPicks)
          "B"},
         {"stick held from play, then up, choose",
          [&](ScriptedPlayer& p) {
-             p.Then([] { StandInJoystick::Lean(PAD, 0, 0); });
+             p.Then([] { StandInPad::Dpad(0, 0); });
              up(p);
              Press_Pad_Button(p, CHOOSE_BUTTON);
          },
@@ -334,12 +334,12 @@ TEST_F(KeysAndPad, NameEntryTakesTheLettersThePadPicks)
         plane_object.SetScore(500);
         ScriptedPlayer::Release_All();
         Release_Pad();
-        StandInJoystick::Lean(PAD, 0, c.stick_up_at_open ? -128 : 0);
-        StandInJoystick::Button(CHOOSE_BUTTON, true);  // still down from ending "Game Over"
+        StandInPad::Dpad(0, c.stick_up_at_open ? -1 : 0);
+        StandInPad::Button(CHOOSE_BUTTON, true);  // still down from ending "Game Over"
         ScriptedPlayer player;
-        player.Idle(3).Then([] { StandInJoystick::Button(CHOOSE_BUTTON, false); });
+        player.Idle(3).Then([] { StandInPad::Button(CHOOSE_BUTTON, false); });
         c.script(player);
-        player.Idle(1).Then([] { StandInJoystick::Button(CHOOSE_BUTTON, false); }).Release(KEY_ENTER).Idle(1);
+        player.Idle(1).Then([] { StandInPad::Button(CHOOSE_BUTTON, false); }).Release(KEY_ENTER).Idle(1);
         Press_Pad_Button(player, BACK_BUTTON);         // leaves the high-score screen
         player.Start();
         Get_High_Score();
@@ -349,24 +349,43 @@ TEST_F(KeysAndPad, NameEntryTakesTheLettersThePadPicks)
     }
 }
 
+// A pad plugged in while the name prompt is open picks letters from then on: its first push
+// brings the letter at the cursor, A.
+TEST_F(KeysAndPad, APadPluggedInDuringTheNamePromptPicksItsLettersFromThen)
+{
+    Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"bob", 10})));
+    plane_object.SetScore(500);
+    ScriptedPlayer player;
+    player.Idle(2).Then([this] { Plug_In(); });
+    Lean_Pad(player, PAD, 0, -1);                   // A at the cursor
+    Lean_Pad(player, PAD, 0, -1);                   // B
+    Hold_Pad_Button(player, CHOOSE_BUTTON);
+    player.Idle(1);
+    Press_Pad_Button(player, BACK_BUTTON);          // leaves the high-score screen
+    player.Start();
+    Get_High_Score();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(Read_File("scores.dat").substr(0, 6), "B 500\r");
+}
+
 // choose and back follow the settings file's [joystick] section.
 TEST_F(KeysAndPad, RebindChooseAndBackButtons)
 {
     Plug_In();
-    Write_File("stratofire.cfg", "[joystick]\nchoose = 2\nback = 3\n");
+    Write_File("stratofire.cfg", "[joystick]\nchoose = x\nback = y\n");
     std::ostringstream messages;
     Use_Input_Bindings(Read_Input_Bindings(SettingsFileTYPE("stratofire.cfg"), messages));
     EXPECT_EQ(messages.str(), "");
     ScriptedPlayer player;
     player.Idle(1);
     Hold_Pad_Button(player, CHOOSE_BUTTON);  // no longer chooses
-    Hold_Pad_Button(player, 2);              // lights the first
-    Hold_Pad_Button(player, 2);              // the sound volume prompt
+    Hold_Pad_Button(player, PadButtonEnum::x);   // lights the first
+    Hold_Pad_Button(player, PadButtonEnum::x);   // the sound volume prompt
     player.Type(KEY_9, '9');
-    Hold_Pad_Button(player, 2);
-    Hold_Pad_Button(player, BACK_BUTTON);    // no longer goes back
+    Hold_Pad_Button(player, PadButtonEnum::x);
+    Hold_Pad_Button(player, BACK_BUTTON);        // no longer goes back
     player.Idle(1);
-    Press_Pad_Button(player, 3);
+    Press_Pad_Button(player, PadButtonEnum::y);
     player.Start();
     Display_Options();
     EXPECT_EQ(player.Passes(), player.Steps());

@@ -7,7 +7,7 @@
 
 #include "frontend/main_menu.h"
 #include "tests/support/front_end_data.h"
-#include "tests/support/stand_in_joystick.h"
+#include "tests/support/stand_in_pad.h"
 
 namespace {
 
@@ -68,13 +68,17 @@ TEST_F(MenuDemoTest, ThirtySecondsLeftAloneBringTheDemoAndAnyInputMeanwhileStart
         const char* what;
         std::function<void()> start, stop;
     };
-    const StandInJoystick pad(StandInJoystick::Xbox_Axes());
+    const StandInPad pad;
     const std::vector<Case> cases = {
         {"pointer moved", [] { mouse_x = 500; }, [] {}},
         {"key held", [] { key[KEY_LSHIFT] = 1; }, [] { key[KEY_LSHIFT] = 0; }},
         {"mouse button held", [] { mouse_b = 2; }, [] { mouse_b = 0; }},
-        {"pad button held", [] { StandInJoystick::Button(3, true); }, [] { StandInJoystick::Button(3, false); }},
-        {"stick pushed", [] { StandInJoystick::Lean(0, 127, 0); }, [] { StandInJoystick::Lean(0, 0, 0); }},
+        {"pad button held", [] { StandInPad::Button(PadButtonEnum::y, true); },
+         [] { StandInPad::Button(PadButtonEnum::y, false); }},
+        {"pad button held by number", [] { StandInPad::Numbered(12, true); }, [] { StandInPad::Numbered(12, false); }},
+        {"stick pushed", [] { StandInPad::Lean(1, 0); }, [] { StandInPad::Lean(0, 0); }},
+        {"trigger pulled", [] { StandInPad::Push(PadAxisEnum::righttrigger, 1); },
+         [] { StandInPad::Push(PadAxisEnum::righttrigger, 0); }},
     };
     for (const Case& c : cases) {
         demos_at.clear();

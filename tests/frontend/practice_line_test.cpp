@@ -12,7 +12,7 @@
 #include "gameplay/levels_reached.h"
 #include "settings/settings_file.h"
 #include "tests/support/front_end_data.h"
-#include "tests/support/stand_in_joystick.h"
+#include "tests/support/stand_in_pad.h"
 
 namespace {
 
@@ -112,15 +112,16 @@ TEST_F(PracticeLine, ThePointerStepsTheLevelWithTheArrowsAndStartsPracticeFromTh
 TEST_F(PracticeLine, KeysAndThePadLightTheLineStepItsLevelAndStartIt)
 {
     Remember_Levels_Reached(5, "");
-    StandInJoystick pad(StandInJoystick::Xbox_Axes());
+    StandInPad pad;
     ScriptedPlayer player;
     player.Idle(1).Tap(KEY_UP);                       // from nothing lit, back round to the line
     player.Tap(KEY_LEFT).Tap(KEY_LEFT).Tap(KEY_RIGHT);  // level 4
     player.Tap(KEY_ENTER).Idle(2);
     player.Tap(KEY_DOWN).Tap(KEY_DOWN).Tap(KEY_DOWN).Tap(KEY_DOWN).Tap(KEY_DOWN);  // play... quit, the line
-    player.Then([] { StandInJoystick::Lean(StandInJoystick::XBOX_PAD_STICK, -128, 0); });
-    player.Then([] { StandInJoystick::Lean(StandInJoystick::XBOX_PAD_STICK, 0, 0); });  // level 3
-    player.Then([] { StandInJoystick::Button(0, true); }).Then([] { StandInJoystick::Button(0, false); }).Idle(2);
+    player.Then([] { StandInPad::Dpad(-1, 0); });
+    player.Then([] { StandInPad::Dpad(0, 0); });  // level 3
+    player.Then([] { StandInPad::Button(PadButtonEnum::a, true); });
+    player.Then([] { StandInPad::Button(PadButtonEnum::a, false); }).Idle(2);
     Quit(player);
     player.Start();
     Active_Menu();

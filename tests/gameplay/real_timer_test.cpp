@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/private_xvfb.h"
+#include "tests/support/sdl_leak_suppression.h"
 
 #include "assets/animation.h"
 #include "frontend/string_list.h"

@@ -21,7 +21,7 @@
 #include "replay/replay_recorder.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/screen_text.h"
-#include "tests/support/stand_in_joystick.h"
+#include "tests/support/stand_in_pad.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST_F(AttractDemo, PlaysEachDemoInTurnToItsEndWithItsMarkAndLeavesTheRunAsItWas
 TEST_F(AttractDemo, AKeyClickOrPadButtonEndsItAtOnceInTheCountDownOrInPlay)
 {
     Record_Every_Demo();
-    const StandInJoystick pad(StandInJoystick::Xbox_Axes());
+    const StandInPad pad;
     struct Case {
         const char* what;
         std::function<void()> press;
@@ -149,7 +149,7 @@ TEST_F(AttractDemo, AKeyClickOrPadButtonEndsItAtOnceInTheCountDownOrInPlay)
          }},
         {"Shift alone", [] { key[KEY_LSHIFT] = 1; }},
         {"a click", [] { mouse_b = 1; }},
-        {"a pad button", [] { StandInJoystick::Button(0, true); }},
+        {"a pad button", [] { StandInPad::Button(PadButtonEnum::a, true); }},
     };
     const long COUNT_DOWN_POLL = 40, PLAY_POLL = 2 * COUNT_DOWN_FRAMES + 300;
     for (const Case& c : presses)
@@ -166,7 +166,7 @@ TEST_F(AttractDemo, AKeyClickOrPadButtonEndsItAtOnceInTheCountDownOrInPlay)
             EXPECT_LE(polls_after, 3) << what;
             Clear_Input_Script();
             ScriptedKeysUp();
-            StandInJoystick::Button(0, false);
+            StandInPad::Button(PadButtonEnum::a, false);
             Expect_The_Run_As_It_Was(what);
             EXPECT_FALSE(Input_Keypressed()) << what << ": the key typed is left for the menu";
         }

@@ -1,6 +1,8 @@
 // A whole game recorded through the game's own seams and played back from its replay:
 // the same outcome, frame for frame the same pictures and sounds, whatever the keys held
 // and the random sequence at playback. A replay that no longer fits the game says so.
+// A pad unplugged in play leaves for the menu in the replay too; its hits rumble only
+// while it is played, never while it is watched.
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,8 +15,10 @@
 #include "gameplay/game_loop.h"
 #include "replay/commands/replay_run.h"
 #include "replay/fnv_hash.h"
+#include "platform/input/pads.h"
 #include "replay/replay_recorder.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/stand_in_pad.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ const std::vector<std::string> LEVELS = {"3 0 0 0 0 1 0", "4 1 0 1 0 0 0 2 0", "
                                          "5 3 0 1 0 1 0 2 0 0 0", "6 0 0 1 0 2 0 3 0 0 0 1 0",
                                          "6 3 0 3 0 2 0 2 0 1 0 1 0"};
 const int ESC_FRAME = 300;          // the player leaves for the menu here, and comes back
+const int UNPLUG_FRAME = 700;       // a pad is unplugged here, which leaves for the menu too
 const int SHOWN_FRAMES[] = {1, 150, 299, 301, 640, 1000};
 
 std::uint64_t Screen_Digest()
@@ -42,6 +47,7 @@ void Steer(int frame)
         return;
     }
     if (frame == ESC_FRAME) key[KEY_ESC] = 1;
+    if (frame == UNPLUG_FRAME && Pads_In_Use()) StandInPad::Unplug();
     key[frame < 200 ? KEY_2 : frame < 600 ? KEY_3 : KEY_4] = frame % 50 < 5;
     key[frame % 3 ? KEY_LCONTROL : KEY_SPACE] = 1;
     for (EnemyNodeTYPE* enemy = enemies->GetEnemyList(); enemy; enemy = enemy->next) {
@@ -69,6 +75,7 @@ struct PlayedGame
     std::map<int, std::uint64_t> screens;  // at SHOWN_FRAMES and the last frame
     std::vector<SoundEvent> sounds;
     int frames = 0;
+    int left = 0;  // times the game was left for the menu
 };
 
 class RecordedGame : public HeadlessGame
@@ -102,6 +109,7 @@ protected:
                 ++game.frames;
                 Note_Screen(game, outcome != FrameOutcome::play_on);
             } while (outcome == FrameOutcome::play_on);
+            if (outcome == FrameOutcome::left) ++game.left;
             Game_Loop_Leave(loop);
         } while (outcome == FrameOutcome::left);
         Clear_Input_Script();
@@ -144,7 +152,15 @@ protected:
 
 TEST_F(RecordedGame, PlaysBackFrameForFrameWithTheSamePicturesSoundsAndOutcome)
 {
-    const PlayedGame recorded = Play_And_Record();
+    const int rumbles_before = Pad_Rumbles().asked;
+    PlayedGame recorded;
+    {
+        const StandInPad pad;
+        recorded = Play_And_Record();
+    }
+    EXPECT_EQ(recorded.left, 2) << "Esc and the pad unplugged";
+    const int rumbles_played = Pad_Rumbles().asked;
+    EXPECT_GT(rumbles_played, rumbles_before) << "the plane was hit";
     ASSERT_TRUE(Recorder_Game_Complete());
     const ReplayTYPE replay = Through_The_File(Recorded_Replay());
     EXPECT_EQ(replay.footer.frames, static_cast<std::uint32_t>(recorded.frames));
@@ -161,6 +177,7 @@ TEST_F(RecordedGame, PlaysBackFrameForFrameWithTheSamePicturesSoundsAndOutcome)
     EXPECT_TRUE(Replay_Matches(replay, outcome)) << Replay_Verdict(replay, outcome);
     EXPECT_EQ(played.screens, recorded.screens);
     EXPECT_EQ(played.sounds, recorded.sounds);
+    EXPECT_EQ(Pad_Rumbles().asked, rumbles_played) << "a replay watched rumbles";
     EXPECT_EQ(Replay_Verdict(replay, outcome),
               "replay: score " + std::to_string(replay.footer.score) + ", level " + std::to_string(replay.footer.level) +
                   ", lives 0, frames " + std::to_string(recorded.frames) + ": matches");

@@ -286,10 +286,14 @@ TEST(SettingsReading, ANameGivenTwiceInASectionIsToldWithBothLinesAndTheOneThatC
     const InputBindingsTYPE bindings = Read_Input_Bindings(settings, messages);
     EXPECT_EQ(bindings.Keys(ActionEnum::fire), std::vector<int>{KEY_A});
     EXPECT_EQ(bindings.Keys(ActionEnum::left), std::vector<int>{KEY_B});
-    EXPECT_EQ(bindings.Buttons(ActionEnum::fire), std::vector<int>{0});
+    EXPECT_EQ(bindings.Pad(ActionEnum::fire), std::vector<PadControlTYPE>{PadControlTYPE::Numbered(0)});
     EXPECT_EQ(messages.str(), at + "6: unknown key name \"KEY_NOPE\" for fire in [keys]; fire keeps KEY_A\n" +
-                                  twice(5, 6, "FIRE", "keys") + twice(9, 10, "fire", "joystick") +
-                                  twice(9, 11, "fire", "joystick"));
+                                  twice(5, 6, "FIRE", "keys") + at +
+                                  "9: [joystick] names the pad's buttons by number, as its driver counts them; they "
+                                  "still work, but name them now as every pad knows them (a, b, x, y, leftshoulder, "
+                                  "rightshoulder, back, start, dpup, ...; -leftx for the stick left), as in \"fire = "
+                                  "a\"\n" +
+                                  twice(9, 10, "fire", "joystick") + twice(9, 11, "fire", "joystick"));
 
     messages.str("");
     const DisplayRequestTYPE request = Read_Display_Settings(settings, messages);
@@ -318,20 +322,20 @@ TEST(SettingsReading, AHeaderWithBlanksInsideItsBracketsIsThatSection)
                                                   "[ display ]\n"       // 3
                                                   "mode = window\n"     // 4
                                                   "[\tjoystick]\n"      // 5
-                                                  "menu = 9\n"          // 6
+                                                  "menu = back\n"       // 6
                                                   "[keys  ]\n"          // 7
                                                   "left = KEY_B\n"      // 8
                                                   "[ dis play ]\n"      // 9
                                                   "mode = fullscreen\n");
     EXPECT_EQ(settings.Get("display", "mode"), "window");
     EXPECT_EQ(settings.Line_Of("display", "mode"), 4);
-    EXPECT_EQ(settings.Get("joystick", "menu"), "9");
+    EXPECT_EQ(settings.Get("joystick", "menu"), "back");
     EXPECT_EQ(settings.Names_In("keys"), (std::vector<std::string>{"fire", "left"}));
     std::ostringstream messages;
     Tell_Lines_Outside_Sections(settings, messages);
     Read_Input_Bindings(settings, messages);
     EXPECT_EQ(messages.str(), "stratofire: " + Scratch_Path("blanks.cfg") +
-                                  ":9: [dis play] is not a section of the game ([keys], [joystick], [display], [menu]); "
+                                  ":9: [dis play] is not a section of the game ([keys], [joystick], [pad], [display], [menu]); "
                                   "the lines in it are left out\n");
 }
 
@@ -352,7 +356,7 @@ TEST(SettingsReading, LinesNoReaderTakesAreNamedOnce)
     std::ostringstream messages;
     Tell_Lines_Outside_Sections(settings, messages);
     const std::string at = "stratofire: " + Scratch_Path("outside.cfg") + ":";
-    const std::string sections = " ([keys], [joystick], [display], [menu]); ";
+    const std::string sections = " ([keys], [joystick], [pad], [display], [menu]); ";
     EXPECT_EQ(messages.str(), at + "1: \"fire\" is before any section" + sections + "the line is left out\n" +
                                   at + "3: [key] is not a section of the game" + sections + "the lines in it are left out\n" +
                                   at + "8: [jo?ystick] is not a section of the game" + sections + "the lines in it are left out\n" +

@@ -12,12 +12,15 @@
 
 #include <unistd.h>
 
+#include <allegro.h>
+
 #include "settings/display_settings.h"
 #include "settings/help_text.h"
 #include "settings/input_bindings.h"
 #include "settings/settings.h"
 #include "settings/settings_places.h"
 #include "settings/settings_sections.h"
+#include "tests/support/headless_allegro.h"
 #include "tests/support/kept_place.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/text_files.h"
@@ -39,7 +42,7 @@ const char* const SYSTEM = "fire = KEY_S\n"           // 1
                            "left = KEY_S\n"           // 4
                            "right = KEY_D\n"          // 5
                            "[joystick]\n"             // 6
-                           "menu = 9\n"               // 7
+                           "menu = back\n"            // 7
                            "fier = 1\n";              // 8
 
 struct PlacesCase
@@ -48,7 +51,8 @@ struct PlacesCase
     bool installed;
     bool own, player, system;  // which of the three files are there
     std::vector<std::string> read;  // the files read, in the order they count: "own", "player", "system"
-    std::vector<int> fire, left, right, menu_buttons;
+    std::vector<int> fire, left, right;
+    std::vector<std::string> menu_pad;
     ScreenMode mode;
     std::vector<std::string> told;  // the start of each message after "stratofire: ", {own} etc. for the paths
     std::string help;               // the help's lines on the settings files
@@ -118,7 +122,9 @@ TEST_P(SettingsPlaces, AreReadInTheirOrderTheEarlierNamesWinning)
     EXPECT_EQ(bindings.Keys(ActionEnum::fire), c.fire);
     EXPECT_EQ(bindings.Keys(ActionEnum::left), c.left);
     EXPECT_EQ(bindings.Keys(ActionEnum::right), c.right);
-    EXPECT_EQ(bindings.Buttons(ActionEnum::menu), c.menu_buttons);
+    std::vector<std::string> menu_pad;
+    for (const PadControlTYPE& control : bindings.Pad(ActionEnum::menu)) menu_pad.push_back(Pad_Control_Name(control));
+    EXPECT_EQ(menu_pad, c.menu_pad);
     EXPECT_EQ(display.mode, c.mode);
 
     // Each message names the file and line its setting came from.
@@ -145,30 +151,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The installed game's data folder holds a file of its own in every installed case: it is never read.
         PlacesCase{"PlayerFileOnly", true, true, true, false, {"player"},
-                   {KEY_P}, {KEY_LEFT}, {KEY_RIGHT}, {7}, ScreenMode::window,
+                   {KEY_P}, {KEY_LEFT}, {KEY_RIGHT}, {"start", "b"}, ScreenMode::window,
                    {"{player}:3: unknown key name \"KEY_SPCAE\" for right in [keys]; right keeps KEY_RIGHT"},
                    INSTALLED_ORDER + "    {player} (read)\n    {system} (not there)\n"},
         PlacesCase{"SystemFileOnly", true, true, false, true, {"system"},
-                   {KEY_S}, {KEY_S}, {KEY_D}, {9}, ScreenMode::unset,
+                   {KEY_S}, {KEY_S}, {KEY_D}, {"back"}, ScreenMode::unset,
                    {"{system}:1: \"fire\" is before any section", "{system}:8: \"fier\" in [joystick] is no action"},
                    INSTALLED_ORDER + "    {player} (not there)\n    {system} (read)\n"},
         // The player's fire (in any case) and bad right win; the system's left and its
         // [joystick] section, which the player's file has not, fill in.
         PlacesCase{"Both", true, true, true, true, {"player", "system"},
-                   {KEY_P}, {KEY_S}, {KEY_RIGHT}, {9}, ScreenMode::window,
+                   {KEY_P}, {KEY_S}, {KEY_RIGHT}, {"back"}, ScreenMode::window,
                    {"{system}:1: \"fire\" is before any section",
                     "{player}:3: unknown key name \"KEY_SPCAE\" for right in [keys]; right keeps KEY_RIGHT",
                     "{system}:8: \"fier\" in [joystick] is no action"},
                    INSTALLED_ORDER + "    {player} (read)\n    {system} (read)\n"},
         PlacesCase{"Neither", true, true, false, false, {},
-                   DEFAULT_FIRE, {KEY_LEFT}, {KEY_RIGHT}, {7}, ScreenMode::unset, {},
+                   DEFAULT_FIRE, {KEY_LEFT}, {KEY_RIGHT}, {"start", "b"}, ScreenMode::unset, {},
                    INSTALLED_ORDER + "    {player} (not there)\n    {system} (not there)\n"},
         // Run from its own folder, the file there is the only one read; the system's never is.
         PlacesCase{"OwnFolder", false, true, true, true, {"own"},
-                   {KEY_O}, {KEY_O}, {KEY_RIGHT}, {7}, ScreenMode::unset, {},
+                   {KEY_O}, {KEY_O}, {KEY_RIGHT}, {"start", "b"}, ScreenMode::unset, {},
                    OWN_FOLDER_ORDER + "    {own} (read)\n    {player} (there, not read)\n    ([display]"},
         PlacesCase{"OwnFolderWithoutItsFile", false, false, true, true, {"player"},
-                   {KEY_P}, {KEY_LEFT}, {KEY_RIGHT}, {7}, ScreenMode::window,
+                   {KEY_P}, {KEY_LEFT}, {KEY_RIGHT}, {"start", "b"}, ScreenMode::window,
                    {"{player}:3: unknown key name \"KEY_SPCAE\""},
                    OWN_FOLDER_ORDER + "    {own} (not there)\n    {player} (read)\n    ([display]"}),
     [](const auto& info) { return std::string(info.param.name); });

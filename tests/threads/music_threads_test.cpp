@@ -24,6 +24,7 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/music_file.h"
 #include "tests/support/private_xvfb.h"
+#include "tests/support/sdl_leak_suppression.h"
 
 namespace {
 

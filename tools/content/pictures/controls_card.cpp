@@ -1,6 +1,7 @@
 #include "tools/content/pictures/controls_card.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,32 @@ void Draw_Flight_Keys(Canvas& c, int left, int right, int y)
     }
 }
 
+// The pad's standard layout on one line under the weapons: each button's name in gold
+// beside what it does in grey, the pairs spread over the row as the keys above are. The
+// stick flies, as the arrows do, and needs no word.
+void Draw_Pad_Line(Canvas& c, int left, int right, int y)
+{
+    struct Pair {
+        const char* button;
+        const char* action;
+    };
+    const Pair pairs[] = {{"A", "FIRE"}, {"LB RB", "WEAPON"}, {"START", "MENU"}};
+    const Text_Style button = Caption_Style(Shade(GOLD, 13)), action = Caption_Style(Shade(GREY, 13));
+    const int PAIR_GAP = 6;
+    auto pair_width = [&](const Pair& pair) {
+        return Text_Width(pair.button, button) + PAIR_GAP + Text_Width(pair.action, action);
+    };
+    int total = 0;
+    for (const Pair& pair : pairs) total += pair_width(pair);
+    const int gap = (right - left - total) / (static_cast<int>(std::size(pairs)) - 1);
+    int x = left;
+    for (const Pair& pair : pairs) {
+        Draw_Text(c, x, y, pair.button, button);
+        Draw_Text(c, x + Text_Width(pair.button, button) + PAIR_GAP, y, pair.action, action);
+        x += pair_width(pair) + gap;
+    }
+}
+
 // One weapon's column: its key beside its shot, its name, and the damage of a hit, as a
 // figure and as a bar against the heaviest.
 void Draw_Weapon(Canvas& c, int centre_x, int y, int weapon, const Canvas& shot)
@@ -134,6 +161,7 @@ Canvas Controls_Card(int w, int h)
     const int column_w = (w - 32) / NUM_WEAPONS;
     for (int weapon = 0; weapon < NUM_WEAPONS; ++weapon)
         Draw_Weapon(c, 16 + column_w * weapon + column_w / 2, below_heading + 26, weapon, Opaque_Part(shots[weapon]));
+    Draw_Pad_Line(c, 20, w - 16, h - 17);
     return c;
 }
 
