@@ -187,6 +187,52 @@ TEST_F(KeysAndPad, PadStepsOncePerPushChoosesAndQuitsWithoutAKeyOrTheMouse)
     EXPECT_EQ(pad_games_played, 1);
 }
 
+// Left with Esc, which is still down when the menu comes back.
+void Stand_In_Game_Left_With_Esc_Held()
+{
+    ++pad_games_played;
+    GAME_STARTED = true;
+    key[KEY_ESC] = 1;
+}
+
+// Back at the menu (Esc, the pad's back button) asks "Quit?" as the Quit item does, a game
+// waiting or not; the Esc that left the game, or answered the box, does not ask again
+// while it is held.
+TEST_F(KeysAndPad, BackAtTheMenuAsksToQuitButNotWhileStillHeldFromAGameOrTheBox)
+{
+    Plug_In();
+    Set_Menu_Game(Stand_In_Game_Left_With_Esc_Held);
+    std::vector<bool> asked;
+    auto look = [&asked](ScriptedPlayer& p) {
+        p.Then([&asked] { asked.push_back(Shows_Text(screen, "Quit?", 300, 210)); });
+    };
+    ScriptedPlayer player;
+    player.Idle(1).Tap(KEY_ENTER).Idle(2);  // plays; Esc held as the game is left
+    look(player);
+    player.Idle(4);
+    look(player);
+    player.Release(KEY_ESC).Idle(2);
+    look(player);
+    player.Press(KEY_ESC).Idle(2);          // asks
+    look(player);
+    player.Release(KEY_ESC).Press(KEY_ESC).Idle(1);  // Esc in the box: no
+    look(player);
+    player.Idle(4);
+    look(player);
+    player.Release(KEY_ESC).Idle(1);
+    Hold_Pad_Button(player, BACK_BUTTON);    // the pad's back asks too
+    player.Idle(1);
+    look(player);
+    player.Press(KEY_ENTER);                 // Yes
+    player.Start();
+    Active_Menu();
+
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(asked, (std::vector<bool>{false, false, false, true, false, false, true}));
+    EXPECT_EQ(pad_games_played, 1);
+    EXPECT_TRUE(GAME_STARTED) << "the game left waits to be resumed until the program ends";
+}
+
 TEST_F(KeysAndPad, OptionsScreenTakesVolumesAndIsLeftWithTheKeysOrThePad)
 {
     Plug_In();
