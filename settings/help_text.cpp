@@ -53,9 +53,10 @@ std::string Help_Text(const GamePlacesTYPE& places, const SettingsPlacesTYPE& se
             "Controls:\n"
             "  arrow keys move, Ctrl or Space fires, 1 2 3 4 pick laser, minigun, plasma, torpedo,\n"
             "  Esc leaves a game for the menu (Play resumes it); a gamepad plays too.\n"
-            "  The menus take the mouse, or Up, Down or Tab and Enter (Esc goes back), or a gamepad's\n"
-            "  stick with A to choose and B to go back; the name and volume prompts take letters,\n"
-            "  digits, Backspace and Enter, and the pad's stick picks a name's letters (A saves);\n"
+            "  The menus take the mouse, or Up, Down or Tab and Enter (Esc goes back, and asks to\n"
+            "  quit at the menu), or a gamepad's stick with A to choose and B to go back; Left and\n"
+            "  Right step a lit volume by 16; the name and volume prompts take letters, digits,\n"
+            "  Backspace and Enter, and the pad's stick picks a name's letters (A saves);\n"
             "  a Yes/No box takes Left (yes) and Right (no), Enter or Esc (no).\n\n"
             "Files:\n";
     text += "  reads its pictures, sounds and levels from " + data + "/\n";

@@ -260,6 +260,53 @@ TEST_F(KeysAndPad, OptionsScreenTakesVolumesAndIsLeftWithTheKeysOrThePad)
     EXPECT_EQ(stream_vol, 7);
 }
 
+// A volume shown alone: the digits of a longer one drawn before are gone.
+bool Volume_Shown(int volume, int y)
+{
+    std::string text = std::to_string(volume);
+    text.resize(3, ' ');
+    return Shows_Text(screen, text.c_str(), 320, y);
+}
+
+// With a volume's button lit, Left and Right (the keys, the direction pad) step it by 16
+// within 0 to 255; elsewhere they move the highlight, and typing a volume still works.
+TEST_F(KeysAndPad, LeftAndRightStepALitVolumeBy16Within0To255)
+{
+    Plug_In();
+    stream_vol = 20;
+    std::vector<bool> shown;
+    auto note = [&shown](ScriptedPlayer& p, int volume, int y) {
+        p.Idle(1).Then([&shown, volume, y] { shown.push_back(Volume_Shown(volume, y)); });
+    };
+    ScriptedPlayer player;
+    player.Idle(1).Tap(KEY_DOWN).Tap(KEY_RIGHT);               // sound effects lit: 200 to 216
+    note(player, 216, 250);
+    player.Tap(KEY_RIGHT).Tap(KEY_RIGHT).Tap(KEY_RIGHT);       // 232, 248, no further than 255
+    note(player, 255, 250);
+    player.Tap(KEY_LEFT);
+    note(player, 239, 250);
+    Lean_Pad(player, PAD, 0, 128);                             // music lit
+    Lean_Pad(player, PAD, -128, 0);                            // 20 to 4
+    note(player, 4, 280);
+    Lean_Pad(player, PAD, -128, 0);                            // no lower than 0
+    note(player, 0, 280);
+    player.Tap(KEY_RIGHT);
+    note(player, 16, 280);
+    player.Tap(KEY_ENTER).Type(KEY_1, '1').Type(KEY_2, '2').Type(KEY_3, '3').Tap(KEY_ENTER);  // typed
+    note(player, 123, 280);
+    player.Tap(KEY_DOWN).Tap(KEY_RIGHT);                      // from defaults on to leave
+    player.Idle(1).Then([&shown] { shown.push_back(Options_Lit() == 4); });
+    Press_Pad_Button(player, BACK_BUTTON);
+    player.Start();
+    Display_Options();
+
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(shown, std::vector<bool>(8, true));
+    EXPECT_EQ(sample_vol, 239);
+    EXPECT_EQ(stream_vol, 123);
+    EXPECT_EQ(Read_File("options.dat"), "sound_effects_volume 239\nmusic_volume 123\n");
+}
+
 TEST_F(KeysAndPad, HighScoreScreenResetsAndIsLeftWithTheKeys)
 {
     Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"ace", 100})));
