@@ -442,6 +442,52 @@ TEST_F(KeysAndPad, NameEntryTakesTheLettersThePadPicks)
     }
 }
 
+// The pad's letter at the cursor, whose cell starts at (x, y): the font's glyph at twice
+// its size, centred on the line, light on the box's dark ground, in a frame of its own.
+bool Pad_Letter_Shown(char letter, int x, int y)
+{
+    BITMAP* glyph = create_bitmap(8, 8);
+    textout_ex(glyph, font, std::string(1, letter).c_str(), 0, 0, 15, 0);
+    bool shown = true;
+    for (int j = -6; j <= 13; ++j)
+        for (int i = 0; i <= 19; ++i) {
+            const bool frame = i == 0 || i == 19 || j == -6 || j == 13;
+            const bool inside = i >= 2 && i < 18 && j >= -4 && j < 12;
+            const int expected = frame ? 15 : inside ? getpixel(glyph, (i - 2) / 2, (j + 4) / 2) : 0;
+            shown = shown && getpixel(screen, x + i, y + j) == expected;
+        }
+    destroy_bitmap(glyph);
+    return shown;
+}
+
+// 8 was read as B and 7 as d when the letter was dark on a light cell of the small font.
+TEST_F(KeysAndPad, ThePadsLetterReadsPlainlyTwiceTheFontsSizeInAFrame)
+{
+    Plug_In();
+    Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"bob", 10})));
+    plane_object.SetScore(500);
+    const int cursor_x = 220 + 8 + 12 * 8, line_y = 190 + 70;
+    std::string shown;
+    auto look = [&](ScriptedPlayer& p) {
+        p.Idle(1).Then([&] {
+            for (char letter : std::string("AB98d7"))
+                if (Pad_Letter_Shown(letter, cursor_x, line_y)) shown += letter;
+        });
+    };
+    ScriptedPlayer player;
+    player.Idle(1);
+    look(player);
+    Lean_Pad(player, PAD, 0, -128);                  // up: B
+    look(player);
+    for (int i = 0; i < 3; ++i) Lean_Pad(player, PAD, 0, 128);  // down: A, 9, 8
+    look(player);
+    player.Tap(KEY_ENTER).Idle(1).Press(KEY_ESC);    // Enter takes only what was typed
+    player.Start();
+    Get_High_Score();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(shown, "AB8");
+}
+
 // choose and back follow the settings file's [joystick] section.
 TEST_F(KeysAndPad, RebindChooseAndBackButtons)
 {
