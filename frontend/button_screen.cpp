@@ -31,9 +31,21 @@ void ButtonScreenTYPE::Light(int button)
     draw_sprite(myBuffer, myImages.GetImage(button), BUTTON_COLUMN_PLACE.x, BUTTON_COLUMN_PLACE.y);
 }
 
+void ButtonScreenTYPE::Step_Across_On(int first, int last)
+{
+    myAcrossFirst = first;
+    myAcrossLast = last;
+}
+
 int ButtonScreenTYPE::Choice(int pointer_button, bool ready)
 {
-    myHighlight.Update(pointer_button, mouse_x, mouse_y, mySteps.Step());
+    int step = mySteps.Step();
+    const int lit = myHighlight.Lit();
+    const bool across = lit >= myAcrossFirst && lit <= myAcrossLast && mySteps.Across() != 0;
+    myAcrossButton = across ? lit : 0;
+    myAcross = across ? mySteps.Across() : 0;
+    if (across) step = 0;
+    myHighlight.Update(pointer_button, mouse_x, mouse_y, step);
     Light(myHighlight.Lit());
     if (!ready) return 0;
     if (pointer_button != 0 && (mouse_b & 1)) return pointer_button;
@@ -50,7 +62,12 @@ bool ButtonScreenTYPE::Back(bool ready) const
 
 void ButtonScreenTYPE::Click()
 {
-    Play_Sound(myBeep, 127, 127, 1000, 0);
+    Click_At(127);
+}
+
+void ButtonScreenTYPE::Click_At(int volume)
+{
+    Play_Sound(myBeep, volume, 127, 1000, 0);
 }
 
 void ButtonScreenTYPE::Box_Answered()

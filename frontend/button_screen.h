@@ -30,6 +30,8 @@ public:
     // The column with `button` lit (0: none).
     void Light(int button);
     void Click();
+    // The click at `volume` (0 to 255) rather than its own.
+    void Click_At(int volume);
     // True once the press that opened the screen (or answered a box) has been let go.
     bool Ready() { return myGate.Ready(); }
     // Once a pass, after the polls and Ready: lights the button under the pointer or the
@@ -39,6 +41,13 @@ public:
     int Choice(int pointer_button, bool ready);
     // Back (Esc, the pad's back button) is held and the gate is open.
     bool Back(bool ready) const;
+    // Left and Right (the arrows, the stick, the direction pad) on a button from `first` to
+    // `last`, lit, step a value of the screen's instead of the highlight (none by default).
+    void Step_Across_On(int first, int last);
+    // Of the last Choice: the button Left or Right was pushed on (0: none) and which way, -1
+    // or 1.
+    int Across_Button() const { return myAcrossButton; }
+    int Across() const { return myAcross; }
     // A box was answered over the screen: its press may still be held.
     void Box_Answered();
 
@@ -53,6 +62,8 @@ private:
     PressGateTYPE myGate;
     HighlightTYPE myHighlight;
     MenuStepsTYPE mySteps;
+    int myAcrossFirst = 0, myAcrossLast = -1;
+    int myAcrossButton = 0, myAcross = 0;
     bool myLeft = false;
 };
 

@@ -30,10 +30,13 @@ static_assert(std::size(HIGH_SCORE_BUTTON_AREAS) == LEAVE_BUTTON, "every button 
 
 // The ten rows of the table: rank at x 300, rows at y 170 to 350, 8 pixels high.
 constexpr int ROWS_LEFT = 300;
-constexpr int ROWS_TOP = 170;
-constexpr int ROWS_BOTTOM = 150 + 20 * NUM_HIGH_SCORES + 7;
+constexpr int ROWS_TOP = Score_Row_Y(1);
+constexpr int ROWS_BOTTOM = Score_Row_Y(NUM_HIGH_SCORES) + 7;
 // Under the table, beside the ranks: the line that says the game's replay was lost.
 constexpr int REPLAY_NOTE_Y = ROWS_BOTTOM + 23;
+// Beside the row of the entry just made, clear of the widest score.
+constexpr int NEW_ENTRY_MARK_X = 528;
+const char* const NEW_ENTRY_MARK = "<- NEW";
 
 int High_Score_Button_At(int x, int y)
 {
@@ -48,20 +51,28 @@ bool Save_Scores(const ScoreListTYPE& score_list, BITMAP* draw_buffer)
     return false;
 }
 
-// The game just played is kept as the replay of its new entry, which stands above every
-// entry of a lower or equal score; the replays of the entries below follow the table.
-// False when it could not be kept.
-bool Keep_Entry_Replay(const ScoreListTYPE& score_list, const apstring& name, int score)
+// The rank, from 1, of the entry just placed in the table with `score`: it stands above
+// every entry of a lower or equal score.
+int New_Entry_Rank(const ScoreListTYPE& score_list, int score)
 {
     int rank = 1;
     while (rank < NUM_HIGH_SCORES && score_list.GetEntry(rank - 1).score > score) ++rank;
+    return rank;
+}
+
+// The game just played is kept as the replay of its new entry; the replays of the entries
+// below follow the table. False when it could not be kept.
+bool Keep_Entry_Replay(const ScoreListTYPE& score_list, const apstring& name, int score)
+{
+    const int rank = New_Entry_Rank(score_list, score);
     std::vector<std::string> names;
     for (int i = 0; i < NUM_HIGH_SCORES; ++i) names.push_back(score_list.GetEntry(i).name.c_str());
     return Keep_Recorded_Replay(rank, name.c_str(), names);
 }
 
-// The screen, with a line under the table when the entry just made lost its replay.
-void Show_High_Scores(bool replay_lost)
+// The screen, with the row of an entry just made marked (`new_rank`, from 1; 0: none) until
+// the table is reset, and a line under the table when that entry lost its replay.
+void Show_High_Scores(int new_rank, bool replay_lost)
 {
     Input_Clear_Keybuf();
     set_palette(MenuPal);
@@ -76,6 +87,8 @@ void Show_High_Scores(bool replay_lost)
         Poll_Pointer();
         Poll_Keys();
         score_list.DisplayList(score_menu_buffer);
+        if (new_rank && !changed)
+            textout_ex(score_menu_buffer, font, NEW_ENTRY_MARK, NEW_ENTRY_MARK_X, Score_Row_Y(new_rank), 15, 0);
         if (replay_lost) textout_ex(score_menu_buffer, font, "Replay not saved!", ROWS_LEFT, REPLAY_NOTE_Y, 15, 0);
         scores_screen.Show();
 
@@ -93,7 +106,8 @@ void Show_High_Scores(bool replay_lost)
                 if (Confirm(score_menu_buffer, "Reset scores?", 220, 190)) {
                     score_list.ResetList();
                     changed = true;  // written when the screen is left
-                    // Shorter names and scores must not leave characters of the old ones beside them.
+                    // Shorter names and scores, and the new entry's mark, must not leave
+                    // characters of the old table beside them.
                     rectfill(score_menu_buffer, ROWS_LEFT, ROWS_TOP, SCREEN_WIDTH - 1, ROWS_BOTTOM, 0);
                 }
             } else {
@@ -112,7 +126,7 @@ void Show_High_Scores(bool replay_lost)
 
 void Display_High_Scores()
 {
-    Show_High_Scores(false);
+    Show_High_Scores(0, false);
 }
 
 void Get_High_Score()
@@ -125,6 +139,7 @@ void Get_High_Score()
     if (score < score_list.Lowest_Score()) return;
 
     bool replay_lost = false;
+    int new_rank = 0;
     {
         // Closing the window while the name is typed keeps the score, under the name so far.
         const EntryFinishedBeforeCloseTYPE keep_the_score;
@@ -134,8 +149,10 @@ void Get_High_Score()
         const bool saved =
             Close_Requested() ? score_list.WriteToFile(Scores_File().c_str()) : Save_Scores(score_list, buffer);
         replay_lost = saved && !Keep_Entry_Replay(score_list, name, score);
+        // The table shown is the file's: an entry it could not take is not there to mark.
+        if (saved) new_rank = New_Entry_Rank(score_list, score);
     }
 
     set_palette(MenuPal);
-    Show_High_Scores(replay_lost);
+    Show_High_Scores(new_rank, replay_lost);
 }

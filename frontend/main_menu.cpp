@@ -201,6 +201,10 @@ void Active_Menu(int practice_level)
         } else if (ready && Input_Action_Held(ActionEnum::choose)) {
             item = highlight.Choose();
             if (item == NO_ITEM) gate.Rearm();  // the first item is lit: the next press chooses it
+        } else if (ready && Input_Action_Held(ActionEnum::back)) {
+            // Back (Esc, the pad's back button) asks as Quit does, a game waiting or not. The
+            // gate keeps the Esc that left a game, or answered a box, from asking at once.
+            item = QUIT_ITEM;
         }
         if (item != NO_ITEM) {
             if (item == QUIT_ITEM) {

@@ -7,9 +7,10 @@
 
 // The program's home screen and outer loop: play (or resume), options, high scores and
 // quit, worked with the mouse, the keys or a pad, and once a level beyond the first was
-// reached a practice game from a level reached. Returns once the player has confirmed
-// quitting. With `practice_level` (the command line's --level), a practice game from that
-// level is played first, before the menu shows.
+// reached a practice game from a level reached. Back (Esc, the pad's back button) asks the
+// quit question too. Returns once the player has confirmed quitting. With `practice_level`
+// (the command line's --level), a practice game from that level is played first, before the
+// menu shows.
 void Active_Menu(int practice_level = 0);
 
 // Loads the menu's images, installs their palette as MenuPal and draws the starting picture

@@ -1,6 +1,7 @@
 #include "frontend/options_screen.h"
 
 #include <allegro.h>
+#include <algorithm>
 #include <iterator>
 
 #include "core/constants.h"
@@ -28,10 +29,20 @@ constexpr int SOUND_VALUE_Y = 250;
 constexpr int MUSIC_VALUE_Y = 280;
 constexpr int MAX_VOLUME = 255;
 constexpr int VOLUME_DIGITS = 3;
+constexpr int VOLUME_STEP = 16;  // Left and Right on a volume's button, lit
 
 int Options_Button_At(int x, int y)
 {
     return Button_At(OPTIONS_BUTTON_AREAS, x, y);
+}
+
+// A volume in its place, with spaces over the digits of a longer one drawn before: a
+// volume stepped with Left and Right changes with no box over it to clear them.
+void Draw_Volume(BITMAP* draw_buffer, int volume, int y)
+{
+    apstring text = NumToString(volume);
+    while (text.length() < VOLUME_DIGITS) text += ' ';
+    textout_ex(draw_buffer, font, text.c_str(), VALUE_X, y, 15, 0);
 }
 
 // Asks until the answer is a volume; the global only ever receives a value in range.
@@ -51,14 +62,15 @@ void Display_Options()
     Input_Clear_Keybuf();
     set_palette(MenuPal);
     ButtonScreenTYPE options_screen(OPTIONS_IMAGES.name, LEAVE_BUTTON, PICTURE_IMAGE, OPTIONS_TITLE_PICTURE);
+    options_screen.Step_Across_On(SOUND_BUTTON, MUSIC_BUTTON);
     BITMAP* option_menu_buffer = options_screen.Buffer();
 
     bool leaving = false;
     while (!leaving) {
         Poll_Pointer();
         Poll_Keys();
-        textout_ex(option_menu_buffer, font, NumToString(sample_vol).c_str(), VALUE_X, SOUND_VALUE_Y, 15, 0);
-        textout_ex(option_menu_buffer, font, NumToString(stream_vol).c_str(), VALUE_X, MUSIC_VALUE_Y, 15, 0);
+        Draw_Volume(option_menu_buffer, sample_vol, SOUND_VALUE_Y);
+        Draw_Volume(option_menu_buffer, stream_vol, MUSIC_VALUE_Y);
         options_screen.Show();
 
         bool ready = options_screen.Ready();
@@ -68,6 +80,12 @@ void Display_Options()
             break;
         }
         const int button = options_screen.Choice(Options_Button_At(mouse_x, mouse_y), ready);
+        if (options_screen.Across_Button() != NO_BUTTON) {
+            // Heard at once, as loud as it now is; shown from the next pass.
+            int& volume = options_screen.Across_Button() == SOUND_BUTTON ? sample_vol : stream_vol;
+            volume = std::clamp(volume + options_screen.Across() * VOLUME_STEP, 0, MAX_VOLUME);
+            options_screen.Click_At(volume);
+        }
         if (button != NO_BUTTON) {
             options_screen.Click();
             switch (button) {

@@ -58,12 +58,26 @@ void Frame_Word(BITMAP* draw_buffer, int left, int right, int top, int bottom)
     rect(draw_buffer, left - FRAME_MARGIN, top - FRAME_MARGIN, right + FRAME_MARGIN, bottom + FRAME_MARGIN, TEXT_COLOUR);
 }
 
-// The pad's letter at the cursor, dark on a light cell: the letter its button would save.
+// The pad's letter at the cursor, the one its button would save, from the cell at (x, y):
+// the font's glyph at twice its size, centred on the line, in a frame of its own, so that it
+// reads plainly at every scale (dark on a light cell of the small font, 8 passed for B and 7
+// for d).
+constexpr int PAD_LETTER_SCALE = 2;
+constexpr int PAD_LETTER_MARGIN = 2;  // the frame's line, then a pixel clear of the letter
+
 void Draw_Pad_Letter(BITMAP* draw_buffer, char letter, int x, int y)
 {
     const char text[2] = {letter, '\0'};
-    rectfill(draw_buffer, x, y, x + text_length(font, text) - 1, y + text_height(font) - 1, TEXT_COLOUR);
-    textout_ex(draw_buffer, font, text, x, y, 0, -1);
+    const int width = text_length(font, text), height = text_height(font);
+    BITMAP* glyph = create_bitmap(width, height);
+    if (!glyph) return;
+    textout_ex(glyph, font, text, 0, 0, TEXT_COLOUR, 0);
+    const int big_width = width * PAD_LETTER_SCALE, big_height = height * PAD_LETTER_SCALE;
+    const int left = x + PAD_LETTER_MARGIN, top = y + height / 2 - big_height / 2;
+    stretch_blit(glyph, draw_buffer, 0, 0, width, height, left, top, big_width, big_height);
+    destroy_bitmap(glyph);
+    rect(draw_buffer, x, top - PAD_LETTER_MARGIN, left + big_width + PAD_LETTER_MARGIN - 1,
+         top + big_height + PAD_LETTER_MARGIN - 1, TEXT_COLOUR);
 }
 
 // Pushes of the stick or the direction pad (what the pad has for a direction), one each

@@ -13,8 +13,9 @@
 // Asks for up to `length` letters (A-Z, a-z) and digits; Backspace deletes one per press
 // and repeats while held, Enter (or the pad's choose button) ends. Nothing typed or held
 // before the box opened reaches it. With `pad_letters` and a pad in use, the pad can pick
-// the letters too (frontend/text_entry.h): its letter at the cursor shows in a light cell,
-// and choose takes it with the rest, where Enter takes only what was typed.
+// the letters too (frontend/text_entry.h): its letter at the cursor shows at twice the
+// font's size in a frame, and choose takes it with the rest, where Enter takes only what was
+// typed.
 // The result may be empty. The prompt cannot be cancelled.
 apstring GetText(BITMAP* draw_buffer, const char* msg, const char* query, int xcoord, int ycoord, int length,
                  bool pad_letters = false);

@@ -1,6 +1,5 @@
 #include "gameplay/game_loop.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,12 +7,14 @@
 #include "assets/sound_effects.h"
 #include "core/conversions.h"
 #include "core/data_files.h"
+#include "gameplay/banner.h"
 #include "gameplay/game_sounds.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
 #include "gameplay/info_bar.h"
 #include "gameplay/input_actions.h"
 #include "gameplay/levels_reached.h"
+#include "gameplay/play_marks.h"
 #include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
@@ -116,7 +117,8 @@ namespace {
 
 // The message stands over the last frame of play, the bar's lives brought to 0, for at
 // least 1.5 s: the keys of play, pressed as the last life goes, cannot end it unseen. Only a
-// press made after that ends it. A replay shows its own ending and waits for nobody.
+// press made after that ends it. A replay shows its own ending and waits for nobody. Under
+// the message, the level the game reached.
 void Show_Game_Over(int lives_shown)
 {
     Input_Clear_Keybuf();
@@ -124,7 +126,7 @@ void Show_Game_Over(int lives_shown)
     SAMPLE* game_over = Load_Sound(GAME_OVER_SOUND);
     Play_Game_Sound(game_over);
     Show_Final_Lives(lives_shown);
-    Show_Text_Centre("Game Over", 320, 240, 15, 0);
+    Show_Banner({"Game Over", "Level reached: " + std::to_string(level_index + 1)}, 240);
     if (!Replay_Playing()) {
         int startTimer = timer.load();
         for (int frame = 0; frame < GAME_OVER_HOLD_FRAMES; ++frame) {
@@ -137,21 +139,14 @@ void Show_Game_Over(int lives_shown)
     Release_Sound(game_over);
 }
 
-// The banner of a won game, straight on the screen over the last frame shown: its two lines
-// on a black band of blank lines as wide as the longer, which ends above where a replay
-// watched tells its outcome.
+// The banner of a won game, which ends above where a replay watched tells its outcome. A
+// practice game says what it cleared, and its score is no game's final one.
 void Show_Victory_Banner(std::int32_t score)
 {
-    std::string lines[] = {"", "All six levels cleared", "", "Final score: " + std::to_string(score), ""};
-    std::size_t width = 0;
-    for (const std::string& line : lines) width = std::max(width, line.size() + 4);
-    int y = 224;
-    for (std::string& line : lines) {
-        const std::size_t left = (width - line.size()) / 2;
-        line = std::string(left, ' ') + line + std::string(width - left - line.size(), ' ');
-        Show_Text_Centre(line.c_str(), 320, y, 15, 0);
-        y += 8;
-    }
+    const int practice = Practice_Level();
+    const std::string score_text = std::to_string(score);
+    if (practice) Show_Banner({Practice_Cleared_Words(practice), "", "Score: " + score_text}, 232);
+    else Show_Banner({"All six levels cleared", "", "Final score: " + score_text}, 232);
 }
 
 // The banner stands over the last frame of play for VICTORY_FRAMES; from its second
@@ -296,8 +291,8 @@ FrameOutcome Game_Frame(GameLoopTYPE& loop)
     plane_object.Display(buffer);
     loop.myHitFlash.Draw(buffer, plane_object);
     Display_Info_Bar();
-    Draw_Practice_Mark(buffer);
     enemies->Display(buffer);
+    Draw_Play_Marks(buffer);
     Draw_Play_Overlay(buffer);
 
     Show_Picture(buffer);

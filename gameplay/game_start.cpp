@@ -1,5 +1,6 @@
 #include "gameplay/game_start.h"
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "gameplay/game_sounds.h"
 #include "gameplay/globals.h"
 #include "gameplay/levels_reached.h"
+#include "gameplay/play_marks.h"
 #include "gameplay/play_overlay.h"
 #include "gameplay/starfield.h"
 #include "gameplay/tick.h"
@@ -26,9 +28,7 @@ namespace {
 int asked_practice = 0;
 int practice_level = 0;
 
-// Top right, clear of the info bar at the foot and of a replay's mark at the top left.
-constexpr int PRACTICE_MARK_RIGHT = 632;
-constexpr int PRACTICE_MARK_Y = 8;
+const std::string PRACTICE_FROM_LEVEL = "Practice from level ";
 
 // A count-down sample and, once started, the tick it started at and how long it plays.
 struct CountDownSound
@@ -147,14 +147,14 @@ void Game_Init()
 
 std::string Practice_Words(int level)
 {
-    return "PRACTICE FROM LEVEL " + std::to_string(level);
+    std::string words = PRACTICE_FROM_LEVEL + std::to_string(level);
+    for (char& c : words) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return words;
 }
 
-void Draw_Practice_Mark(BITMAP* picture)
+std::string Practice_Cleared_Words(int level)
 {
-    if (practice_level == 0) return;
-    const std::string mark = Practice_Words(practice_level);
-    textout_right_ex(picture, font, mark.c_str(), PRACTICE_MARK_RIGHT, PRACTICE_MARK_Y, 15, 0);
+    return PRACTICE_FROM_LEVEL + std::to_string(level) + " cleared";
 }
 
 void Init_Plane()
@@ -192,7 +192,7 @@ void Begin_Game()
         Move_Stars();
         plane_object.Display(buffer);
         textout_ex(buffer, font, level_text.c_str(), 300, 250, 15, 0);
-        Draw_Practice_Mark(buffer);
+        Draw_Play_Marks(buffer);
         Draw_Play_Overlay(buffer);
         Show_Picture(buffer);
         Release_Heard_Count_Down_Sounds();

@@ -35,11 +35,11 @@ void Init_Plane();
 // level the game starts at).
 void Begin_Game();
 
-// What says a game is practice from `level`, on the menu's line and over the game.
+// What says a game is practice from `level`, on the menu's line and over the game:
+// "PRACTICE FROM LEVEL 4".
 std::string Practice_Words(int level);
-// What is drawn over every frame of a practice game, the count-down's too, and nothing in
-// a scored one: the practice words with the level it started at.
-void Draw_Practice_Mark(BITMAP* picture);
+// What a practice game from `level` that is won has done: "Practice from level 4 cleared".
+std::string Practice_Cleared_Words(int level);
 
 // The count-down's four samples are released one by one once each has played to its end
 // (the last is still sounding when play begins). The game loop calls this every frame.

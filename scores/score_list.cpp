@@ -120,7 +120,7 @@ void ScoreListTYPE::DisplayList(BITMAP* buffer) const
 {
     for (int r = 1; r <= NUM_HIGH_SCORES; ++r) {
         const ScoreTYPE& entry = list[r - 1];
-        int y = 150 + 20 * r;
+        int y = Score_Row_Y(r);
         // Plain text output throughout: no name is ever read as a format.
         textout_ex(buffer, font, (NumToString(r) + '.').c_str(), 300, y, 15, 0);
         textout_ex(buffer, font, entry.name.substr(0, NAME_COLUMN_CHARS).c_str(), 328, y, 15, 0);

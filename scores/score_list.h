@@ -10,6 +10,12 @@
 #include "additional/apstring.h"
 #include "additional/apvector.h"
 
+// The top of the row of rank `rank` (from 1) where DisplayList draws the table.
+constexpr int Score_Row_Y(int rank)
+{
+    return 150 + 20 * rank;
+}
+
 class ScoreListTYPE
 {
 public:

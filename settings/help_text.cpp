@@ -60,9 +60,10 @@ std::string Help_Text(const GamePlacesTYPE& places, const SettingsPlacesTYPE& se
             "  A pad: left stick or direction pad moves, A fires, LB and RB (or X and Y) step the\n"
             "  weapon, Start or B leaves for the menu; any pad, plugged in at any time, and several at\n"
             "  once; one unplugged in play leaves for the menu.\n"
-            "  The menus take the mouse, or Up, Down or Tab and Enter (Esc goes back), or a pad's\n"
-            "  stick with A (or Start) to choose and B to go back; the name and volume prompts take\n"
-            "  letters, digits, Backspace and Enter, and the pad's stick picks a name's letters (A saves);\n"
+            "  The menus take the mouse, or Up, Down or Tab and Enter (Esc goes back, and asks to\n"
+            "  quit at the menu), or a pad's stick with A (or Start) to choose and B to go back; Left\n"
+            "  and Right step a lit volume by 16; the name and volume prompts take letters, digits,\n"
+            "  Backspace and Enter, and the pad's stick picks a name's letters (A saves);\n"
             "  a Yes/No box takes Left (yes) and Right (no), Enter or Esc (no).\n\n"
             "Files:\n";
     text += "  reads its pictures, sounds and levels from " + data + "/\n";

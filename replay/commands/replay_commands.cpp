@@ -10,6 +10,7 @@
 #include <iostream>
 #include <vector>
 
+#include "gameplay/banner.h"
 #include "gameplay/data_check.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
@@ -95,18 +96,16 @@ private:
 };
 
 // The final picture stays, with the outcome under "Game Over" and whether it is the
-// recording's; a key ends it.
+// recording's, the game's length in minutes and seconds, on a band of their own; a key
+// ends it.
 void Show_Replay_End(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome)
 {
-    const std::string result = "Replay over: " + Replay_Outcome_Text(outcome);
-    Show_Text_Centre(result.c_str(), 320, 264, 15, 0);
-    if (Replay_Matches(replay, outcome)) {
-        Show_Text_Centre("matches the recording", 320, 280, 15, 0);
-    } else {
-        const std::string differs = "DIFFERS from the recording: " + Replay_Differences(replay, outcome);
-        Show_Text_Centre(differs.c_str(), 320, 280, 15, 0);
-    }
-    Show_Text_Centre("Press a key", 320, 304, 15, 0);
+    const std::string result = "Replay over: " + Replay_Outcome_Text(outcome, LengthToldEnum::play_time);
+    const std::string verdict =
+        Replay_Matches(replay, outcome)
+            ? "matches the recording"
+            : "DIFFERS from the recording: " + Replay_Differences(replay, outcome, LengthToldEnum::play_time);
+    Show_Banner({result, "", verdict, "", "", "Press a key"}, 264);
     Input_Clear_Keybuf();
     Wait_For_Key();  // Right still held from fast-forward does not end it
     Input_Clear_Keybuf();

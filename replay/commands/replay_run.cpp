@@ -7,6 +7,7 @@
 #include "gameplay/game_loop.h"
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
+#include "gameplay/tick.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
 #include "platform/process/clock.h"
@@ -34,14 +35,22 @@ ReplayEndEnum End_Of_Game()
 
 } // namespace
 
-std::string Replay_Differences(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome)
+std::string Length_Text(std::uint32_t frames, LengthToldEnum told)
+{
+    if (told == LengthToldEnum::frames) return "frames " + std::to_string(frames);
+    const std::uint64_t seconds = (static_cast<std::uint64_t>(frames) * FRAME_TICKS + 500) / 1000;
+    const std::string in_the_minute = std::to_string(seconds % 60) + " s";
+    return seconds < 60 ? in_the_minute : std::to_string(seconds / 60) + " min " + in_the_minute;
+}
+
+std::string Replay_Differences(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome, LengthToldEnum told)
 {
     const ReplayFooterTYPE& recorded = replay.footer;
     std::vector<std::string> parts;
     if (outcome.score != recorded.score) parts.push_back("score " + std::to_string(recorded.score));
     if (outcome.level != recorded.level) parts.push_back("level " + std::to_string(recorded.level));
     if (outcome.lives != recorded.lives) parts.push_back("lives " + std::to_string(recorded.lives));
-    if (outcome.frames != recorded.frames) parts.push_back("frames " + std::to_string(recorded.frames));
+    if (outcome.frames != recorded.frames) parts.push_back(Length_Text(recorded.frames, told));
     if (outcome.end != recorded.end) parts.push_back(std::string(End_Name(recorded.end)) + " there");
     if (parts.empty() && outcome.out_of_step)
         parts.push_back("out of step from frame " + std::to_string(outcome.out_of_step_frame));
@@ -50,10 +59,10 @@ std::string Replay_Differences(const ReplayTYPE& replay, const ReplayOutcomeTYPE
     return text;
 }
 
-std::string Replay_Outcome_Text(const ReplayOutcomeTYPE& outcome)
+std::string Replay_Outcome_Text(const ReplayOutcomeTYPE& outcome, LengthToldEnum told)
 {
     return "score " + std::to_string(outcome.score) + ", level " + std::to_string(outcome.level) + ", lives " +
-           std::to_string(outcome.lives) + ", frames " + std::to_string(outcome.frames);
+           std::to_string(outcome.lives) + ", " + Length_Text(outcome.frames, told);
 }
 
 ReplayOutcomeTYPE Play_Back_Replay(const ReplayTYPE& replay, const std::function<bool()>& after_frame)

@@ -57,10 +57,17 @@ bool Replay_Matches(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome);
 // recording (score S', ...)" naming what the recording holds where it differs.
 std::string Replay_Verdict(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome);
 
-// "score S, level L, lives N, frames F" of the game played back.
-std::string Replay_Outcome_Text(const ReplayOutcomeTYPE& outcome);
+// How a game's length is told: in frames, for --verify, which is for checking; or in the
+// minutes and seconds of play they make, on the screen, for players.
+enum class LengthToldEnum { frames, play_time };
+// "frames 9816", or "2 min 37 s" (frames of 16 ms; "44 s" under a minute).
+std::string Length_Text(std::uint32_t frames, LengthToldEnum told);
+
+// "score S, level L, lives N, frames F" of the game played back (its length as `told`).
+std::string Replay_Outcome_Text(const ReplayOutcomeTYPE& outcome, LengthToldEnum told = LengthToldEnum::frames);
 // What the recording holds where the game played back differs from it: "score S', frames F'".
-std::string Replay_Differences(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome);
+std::string Replay_Differences(const ReplayTYPE& replay, const ReplayOutcomeTYPE& outcome,
+                               LengthToldEnum told = LengthToldEnum::frames);
 
 // Empty when the replay can be played with this game's levels and pictures (`level_names`
 // loaded): it was recorded with them, and none of its frames reads the clock more often

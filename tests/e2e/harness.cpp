@@ -376,6 +376,19 @@ unsigned long PlayedGame::Wait_For_Message_Window(ChildProcess& copy, Millis dea
     return 0;
 }
 
+long PlayedGame::Wait_For_Quiet(Millis deadline)
+{
+    long mark = -1;
+    const bool quiet = Wait_For(
+        [&](const Screenshot&) {
+            const int rate = sound_->Rate();
+            mark = sound_->Mark();
+            return rate > 0 && mark > rate && sound_->Active_Fraction(mark - rate / 2, mark) == 0.0;
+        },
+        deadline);
+    return quiet ? mark : -1;
+}
+
 void PlayedGame::Save_Screenshot(const Screenshot& shot, const std::string& name)
 {
     const char* folder = std::getenv("STRATOFIRE_SCREENSHOTS");

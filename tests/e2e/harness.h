@@ -161,6 +161,10 @@ protected:
     // given the keyboard focus. 0 if none came before the deadline or `copy` ended.
     unsigned long Wait_For_Message_Window(ChildProcess& copy, Millis deadline);
 
+    // Waits until the latest half second of the game's audio is silence and returns where the
+    // capture stands then (sound_->Mark()); -1 if that did not come before the deadline.
+    long Wait_For_Quiet(Millis deadline = 10000ms);
+
     // Saves `shot` as a PNG under STRATOFIRE_SCREENSHOTS when that is set (tools/scripts/screenshots).
     void Save_Screenshot(const Screenshot& shot, const std::string& name);
 

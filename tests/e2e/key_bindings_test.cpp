@@ -37,16 +37,9 @@ TEST_F(BoundKeys, FireBoundToSpaceShootsWithItsSound)
         << "M, bound to the minigun, did not choose it";
 
     // Silence once the count-down's last sound has ended: the latest half second is quiet.
+    const long quiet_mark = Wait_For_Quiet();
+    ASSERT_GE(quiet_mark, 0) << "no quiet half second in play with the music off";
     const int rate = sound_->Rate();
-    ASSERT_GT(rate, 0);
-    long quiet_mark = 0;
-    ASSERT_TRUE(Wait_For(
-        [&](const Screenshot&) {
-            quiet_mark = sound_->Mark();
-            return quiet_mark > rate && sound_->Active_Fraction(quiet_mark - rate / 2, quiet_mark) == 0.0;
-        },
-        10000ms))
-        << "no quiet half second in play with the music off";
 
     // Space fires: a minigun shot flies up from the plane's nose column, and it sounds.
     Found shot_found;

@@ -251,10 +251,41 @@ TEST_F(Play, EscLeavesForTheMenuAndPlayResumesTheSameGameWithoutCountDownOrMusic
     EXPECT_TRUE(Game().Running());
 }
 
+namespace {
+
+// Every line of a banner over the last frame, centred on x 320 from `first_y` down, and the
+// black band round them, a line higher and lower and two characters wider each side than
+// the longest: no ship or shot touches the words.
+::testing::AssertionResult Banner_Shows(const Screenshot& shot, const std::vector<std::string>& lines, int first_y)
+{
+    size_t widest = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        widest = std::max(widest, lines[i].size());
+        if (!lines[i].empty())
+            if (auto shown = Shows_Text(shot, Centred_Left(320, lines[i]), first_y + 8 * static_cast<int>(i), lines[i]); !shown)
+                return shown;
+    }
+    const Rect band{Centred_Left(320, std::string(widest + 4, ' ')), first_y - CELL, static_cast<int>(widest + 4) * CELL,
+                    static_cast<int>(lines.size() + 2) * CELL};
+    for (int y = band.y; y < band.y + band.h; ++y)
+        for (int x = band.x; x < band.x + band.w; ++x) {
+            const int line = (y - first_y) / CELL;
+            const bool in_line = y >= first_y && line < static_cast<int>(lines.size()) &&
+                                 x >= Centred_Left(320, lines[line]) &&
+                                 x < Centred_Left(320, lines[line]) + Text_Width(lines[line]);
+            if (!in_line && shot.At(x, y) != 0)
+                return ::testing::AssertionFailure() << "the band round the banner is not black at (" << x << ", " << y << ")";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
 // 7. A lost game: "Game Over" with no life left in the info bar, held for 1.5 s through the
 // keys of play (fire held, a weapon key pressed again and again through the last death),
 // then a key, the name prompt, and the name typed, whole, in its place on the high-score
-// screen and in "scores.dat".
+// screen and in "scores.dat". The level shows at the top right all through play, over the
+// destroyers that pass there, and "Game Over" says the level reached.
 TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
 {
     ScoreTable table = {
@@ -277,19 +308,25 @@ TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
         display_->Key("2", weapon_down);
     };
     long seen_score = 0;
+    int pictures = 0, level_marked = 0;
+    const std::string level_mark = "LEVEL 1";
     display_->Key("Control_L", true);
     ASSERT_TRUE(Wait_For(
         [&](const Screenshot& shot) {
             press_weapon_key();
             seen_score = std::max(seen_score, Read_Number(shot, SCORE.value_x, INFO_Y, ink));
+            ++pictures;
+            level_marked += Shows_Text(shot, 632 - Text_Width(level_mark), 8, level_mark);
             return game_over_shown(shot);
         },
         90000ms))
         << "no \"Game Over\"; the info bar reads \"" << Info_Bar_Read(Last()) << "\"";
     const auto shown_at = std::chrono::steady_clock::now();
+    EXPECT_EQ(level_marked, pictures) << "pictures of play without the level mark whole at the top right";
     // The message lies over the last frame drawn: its score is the final one, its lives none.
     long final_score = Read_Number(Last(), SCORE.value_x, INFO_Y, ink);
     EXPECT_TRUE(Shows_Text(Last(), LIVES.value_x, INFO_Y, "0")) << "the info bar reads \"" << Info_Bar_Read(Last()) << "\"";
+    EXPECT_TRUE(Banner_Shows(Last(), {game_over, "Level reached: 1"}, 240));
     Save_Screenshot(Last(), "game-over.png");
 
     // The keys of play go on, and the message stays for 1.5 s (less the moment it took to see it).
@@ -346,6 +383,10 @@ TEST_F(Play, LostGameAsksForTheNameAndStoresItInItsPlace)
     EXPECT_EQ(row, static_cast<int>(place) + 1);
     EXPECT_TRUE(Table_Shows(Last(), table));
     EXPECT_EQ(Read_File(Scores_File()), Scores_Text(table));
+    // The row just added is marked, and only that one.
+    for (int rank = 1; rank <= 10; ++rank)
+        EXPECT_EQ(Shows_Text(Last(), 528, Score_Row_Y(rank), "<- NEW"), rank == row) << "rank " << rank;
+    Save_Screenshot(Last(), "new-entry.png");
 }
 
 // Closing the window while a high score's name is typed keeps the score under the name so
@@ -561,4 +602,46 @@ TEST_F(Play, AGameOfRealKeysIsRecordedAndItsReplayVerifies)
     Write_File(Game_Folder() + "/levels/deadly6.dat", "1\n0 0\n");
     EXPECT_EQ(run_game({"--replay", replays + "/last.sfr", "--verify"}, said), 2) << said;
     EXPECT_NE(said.find("was recorded with other levels or pictures"), std::string::npos) << said;
+}
+
+// A replay watched to its end says how long the game played in minutes and seconds, where
+// --verify, which is for checking, counts its frames. (The shipped demo of level 1, watched
+// four times as fast with Right held.)
+TEST_F(Play, AWatchedReplayEndsWithItsLengthInMinutesAndSeconds)
+{
+    const std::string demo = std::string(STRATOFIRE_GAME_DIR) + "/demos/level1.sfr";
+    GameLaunch verify;
+    verify.arguments = {"--replay", demo, "--verify"};
+    verify.exit_checked = true;
+    ProcessOptions options = Launch_Options(verify, "verify.log");
+    ASSERT_TRUE(Run_To_End(options, Scaled(60000ms)).exited);
+    const std::string verdict = Read_File(options.output_file);
+    // "replay: score S, level L, lives N, frames F: matches"
+    const size_t frames_at = verdict.find(", frames ");
+    ASSERT_NE(frames_at, std::string::npos) << verdict;
+    const long frames = std::stol(verdict.substr(frames_at + 9));
+    const long seconds = (frames * 16 + 500) / 1000;
+    const std::string length = seconds < 60 ? std::to_string(seconds) + " s"
+                                            : std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
+    const std::string end_line = "Replay over: " + verdict.substr(8, frames_at - 8) + ", " + length;
+
+    GameLaunch watch;
+    watch.arguments = {"--replay", demo};
+    watch.exit_checked = true;
+    Start_Game(watch);
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    display_->Key("Right", true);
+    const bool ended = Wait_For(
+        [&](const Screenshot& shot) { return Shows_Text(shot, Centred_Left(320, end_line), 264, end_line); }, 60000ms);
+    display_->Key("Right", false);
+    ASSERT_TRUE(ended) << "no \"" << end_line << "\" at the end of the replay; read \""
+                       << Read_Bright_Text(Last(), Centred_Left(320, end_line), 264, static_cast<int>(end_line.size()))
+                       << "\"";
+    EXPECT_TRUE(Banner_Shows(Last(), {end_line, "", "matches the recording", "", "", "Press a key"}, 264));
+    Save_Screenshot(Last(), "replay-end.png");
+    ASSERT_TRUE(Hold_Key("space", [&](const Screenshot&) { return !Game().Running(); }));
+    const std::optional<ExitStatus> watched = Game().WaitForExit(Scaled(10000ms));
+    ASSERT_TRUE(watched && watched->exited) << Game_Output();
+    EXPECT_EQ(watched->code, 0);
+    EXPECT_NE(Game_Output().find(verdict), std::string::npos) << Game_Output();
 }

@@ -14,7 +14,7 @@ namespace {
 // The menu's practice line: its words centred on x 211 at y 305, its arrows' parts at the
 // ends; clicked under the words, so that the pointer leaves them to be read.
 const int LINE_CENTRE_X = 211, LINE_TEXT_Y = 305, LINE_CLICK_Y = 314, LINE_WORDS_X = 211, LINE_BACK_ARROW_X = 100;
-// The mark of a practice game at the top right, and the victory banner's two lines.
+// The marks of a practice game at the top right, and the victory banner's two lines.
 const int MARK_RIGHT = 632, MARK_Y = 8;
 const int BANNER_FIRST_Y = 232, BANNER_SECOND_Y = 248;
 
@@ -24,17 +24,22 @@ bool Line_Shows(const Screenshot& shot, int level)
     return Shows_Text(shot, Centred_Left(LINE_CENTRE_X, words), LINE_TEXT_Y, words);
 }
 
-bool Practice_Marked(const Screenshot& shot, int level)
+// The practice mark, and under it the level being played.
+bool Practice_Marked(const Screenshot& shot, int level, int playing)
 {
     const std::string mark = "PRACTICE FROM LEVEL " + std::to_string(level);
-    return Shows_Text(shot, MARK_RIGHT - Text_Width(mark), MARK_Y, mark) && Shows_Text(shot, 45, INFO_Y, "Score:") &&
-           Shows_Text(shot, 485, INFO_Y, "Weapon:");
+    const std::string level_mark = "LEVEL " + std::to_string(playing);
+    return Shows_Text(shot, MARK_RIGHT - Text_Width(mark), MARK_Y, mark) &&
+           Shows_Text(shot, MARK_RIGHT - Text_Width(level_mark), MARK_Y + 12, level_mark) &&
+           Shows_Text(shot, 45, INFO_Y, "Score:") && Shows_Text(shot, 485, INFO_Y, "Weapon:");
 }
 
+// A practice win says what it cleared and its score, not a whole game's.
 bool Victory_Shown(const Screenshot& shot)
 {
-    return Shows_Text(shot, Centred_Left(320, "All six levels cleared"), BANNER_FIRST_Y, "All six levels cleared") &&
-           Shows_Text(shot, Centred_Left(320, "Final score: 0"), BANNER_SECOND_Y, "Final score: 0");
+    const std::string cleared = "Practice from level 5 cleared", score = "Score: 0";
+    return Shows_Text(shot, Centred_Left(320, cleared), BANNER_FIRST_Y, cleared) &&
+           Shows_Text(shot, Centred_Left(320, score), BANNER_SECOND_Y, score);
 }
 
 } // namespace
@@ -64,9 +69,11 @@ TEST_F(PlayedGame, APracticeGameSaysSoLeavesTheTableAndItsWinShowsTheBannerThrou
     ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 300, 250, "Level 5"); }, 20000ms))
         << "no count-down of level 5";
     display_->Key("space", true);
-    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Practice_Marked(shot, 5); }, 20000ms))
-        << "the practice game does not say so beside the info bar";
+    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Practice_Marked(shot, 5, 5); }, 20000ms))
+        << "the practice game does not say so, and its level, beside the info bar";
     Save_Screenshot(Last(), "practice-play.png");
+    ASSERT_TRUE(Wait_For([](const Screenshot& shot) { return Practice_Marked(shot, 5, 6); }, 20000ms))
+        << "the level mark does not follow the game to level 6";
 
     ASSERT_TRUE(Wait_For(Victory_Shown, 20000ms)) << "no victory banner after the sixth level";
     const auto shown_at = std::chrono::steady_clock::now();

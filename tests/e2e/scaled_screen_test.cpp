@@ -171,7 +171,9 @@ protected:
         Move_Mouse(ITEM_X, ITEM_Y[4]);
         ASSERT_TRUE(Wait_For_Menu(4)) << Describe_Menu(Last(), 4);
         ASSERT_TRUE(Click(ITEM_X, ITEM_Y[4], [](const Screenshot& shot) { return Confirm_Shows(shot, "Quit?"); }));
-        ASSERT_TRUE(Click(YES_X + 12, BOX_LINE_Y + 4, [](const Screenshot& shot) { return !Confirm_Shows(shot, "Quit?"); }));
+        // The box's title, which the pointer on "Yes" does not cover: a picture with the
+        // pointer over the word must not pass for the box gone.
+        ASSERT_TRUE(Click(YES_X + 12, BOX_LINE_Y + 4, [](const Screenshot& shot) { return !Box_Shows(shot, "Quit?"); }));
         Expect_Ends_With_Status_0("Quit, Yes");
     }
 };

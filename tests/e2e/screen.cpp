@@ -199,6 +199,34 @@ bool Ink_Of(const Screenshot& shot, int x, int y, const std::string& text, Rgb& 
                                          << read << "\"";
 }
 
+::testing::AssertionResult Shows_Scaled_Letter(const Screenshot& shot, int x, int y, char letter, int scale)
+{
+    const uint64_t bits = Font_Glyphs().bits[static_cast<unsigned char>(letter) & 127];
+    if (!bits) return ::testing::AssertionFailure() << "no glyph for '" << letter << "'";
+    const int first = __builtin_ctzll(bits);
+    const int ink_x = x + first % CELL * scale, ink_y = y + first / CELL * scale;
+    if (!shot.Inside(ink_x, ink_y) || !shot.Inside(x + CELL * scale - 1, y + CELL * scale - 1))
+        return ::testing::AssertionFailure() << "'" << letter << "' at (" << x << ", " << y << ") leaves the screen";
+    const Rgb ink = shot.At(ink_x, ink_y);
+    bool background_set = false;
+    Rgb background = 0;
+    for (int py = 0; py < CELL * scale; ++py)
+        for (int px = 0; px < CELL * scale; ++px) {
+            const bool inked = (bits >> (py / scale * CELL + px / scale)) & 1;
+            const Rgb colour = shot.At(x + px, y + py);
+            if (inked ? colour == ink : background_set ? colour == background : colour != ink) {
+                if (!inked && !background_set) {
+                    background = colour;
+                    background_set = true;
+                }
+                continue;
+            }
+            return ::testing::AssertionFailure() << "'" << letter << "' at " << scale << " times the font's size is not at ("
+                                                 << x << ", " << y << "): pixel (" << x + px << ", " << y + py << ")";
+        }
+    return ::testing::AssertionSuccess();
+}
+
 Sprite Load_Picture(const std::string& path, Palette* palette)
 {
     Start_Headless_Allegro();

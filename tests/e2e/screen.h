@@ -57,6 +57,10 @@ bool Ink_Of(const Screenshot& shot, int x, int y, const std::string& text, Rgb& 
 // `text` is drawn at (x, y): every cell exactly its glyph, one ink, one background.
 ::testing::AssertionResult Shows_Text(const Screenshot& shot, int x, int y, const std::string& text);
 
+// `letter` drawn at `scale` times the font's size, its cell's corner at (x, y): each pixel
+// of its glyph a scale x scale block of one ink, the rest of one background.
+::testing::AssertionResult Shows_Scaled_Letter(const Screenshot& shot, int x, int y, char letter, int scale);
+
 // ---- the game's pictures ----------------------------------------------------------------
 
 using Palette = std::vector<Rgb>;   // 256 entries, as the display shows them

@@ -3,7 +3,9 @@
 // FIFO for its event device), and the volumes remembered from one run to the next.
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "tests/e2e/event_pad.h"
 #include "tests/e2e/without_mouse.h"
@@ -81,11 +83,12 @@ TEST_F(WithoutMouse, PadRoundThroughAGameTheNameAndTheScoresEndsWithStatusZero)
         << "a pad button did not end \"Game Over\"";
 
     // The letter at the cursor starts at A: up steps it to B, right keeps it and goes on to A.
+    // It shows at twice the font's size, centred on the line, in a frame of its own.
     const int name_x = BOX_X + 8 + Text_Width("Enter name: ");
     auto name_shows = [&](const std::string& kept, char letter) {
         return [&, kept, letter](const Screenshot& shot) {
             return (kept.empty() || Shows_Text(shot, name_x, BOX_LINE_Y, kept)) &&
-                   Shows_Text(shot, name_x + Text_Width(kept), BOX_LINE_Y, std::string(1, letter));
+                   Shows_Scaled_Letter(shot, name_x + Text_Width(kept) + 2, BOX_LINE_Y - 4, letter, 2);
         };
     };
     ASSERT_TRUE(Wait_For(name_shows("", 'A'), 5000ms)) << "the prompt does not show the pad's letter A";
@@ -211,6 +214,78 @@ TEST_F(WithoutMouse, ABrokenOptionsFileIsNamedAndReplacedAndAVolumeSetOutlivesAR
     EXPECT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return Options_Show(shot, 0, "150"); }))
         << "after a restart the options screen shows the music volume \""
         << Read_Bright_Text(Last(), VALUE_X, MUSIC_VALUE_Y, 4) << "\"";
+}
+
+} // namespace
+
+namespace {
+
+// Esc at the menu asks the quit question the Quit item asks; the Esc that left a game for
+// the menu, and the one that answered No, ask nothing while they are held.
+TEST_F(WithoutMouse, EscAtTheMenuAsksToQuitButNotTheEscThatLeftAGame)
+{
+    Use_Quiet_Levels();
+    GameLaunch launch;
+    launch.exit_checked = true;
+    ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
+    auto asked = [](const Screenshot& shot) { return Confirm_Shows(shot, "Quit?"); };
+
+    ASSERT_TRUE(Hold_Key("Return", Menu_Gone()));
+    ASSERT_TRUE(Wait_For([&](const Screenshot& shot) { return Playing(shot, "laser"); }, 20000ms)) << "no play";
+    display_->Key("Escape", true);
+    ASSERT_TRUE(Wait_For(Menu_Lit(1), 10000ms)) << "Esc did not leave the game for the menu";
+    EXPECT_FALSE(Wait_For(asked, 1500ms)) << "the Esc that left the game asked to quit";
+    display_->Key("Escape", false);
+    EXPECT_FALSE(Wait_For(asked, 1000ms)) << "letting Esc go asked to quit";
+
+    ASSERT_TRUE(Hold_Key("Escape", asked)) << "Esc at the menu did not ask \"Quit?\"";
+    Save_Screenshot(Last(), "quit-on-esc.png");
+    ASSERT_TRUE(Hold_Key("Escape", [&](const Screenshot& shot) { return !asked(shot) && Menu_Shows(shot, 1); }))
+        << "Esc in the box did not answer No";
+    EXPECT_FALSE(Wait_For(asked, 1000ms)) << "the Esc that answered No asked again";
+    ASSERT_TRUE(Hold_Key("Escape", asked));
+    ASSERT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return !asked(shot); }));
+    ASSERT_NO_FATAL_FAILURE(Expect_Ends_With_Status_0("Esc, then Enter on Yes"));
+}
+
+// With a volume's button lit, Left and Right step it by 16 and the click is heard at the new
+// volume: not at all at 0. (The menu's loop is taken away, so that the clicks are all there
+// is to hear.) The volume is kept when the screen is left.
+TEST_F(WithoutMouse, ArrowsStepALitVolumeBy16AndItsClickIsHeardAtThatVolume)
+{
+    std::filesystem::remove(Game_Folder() + "/sound/flight.wav");
+    GameLaunch launch;
+    ASSERT_NO_FATAL_FAILURE(Start_At_Menu(launch));
+    ASSERT_TRUE(Hold_Key("Tab", Menu_Lit(2)));
+    ASSERT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return Options_Show(shot, 0, "255"); }));
+    ASSERT_TRUE(Hold_Key("Down", [&](const Screenshot& shot) { return Options_Show(shot, 1, "255"); }));
+    ASSERT_TRUE(Hold_Key("Down", [&](const Screenshot& shot) { return Options_Show(shot, 2, "255"); }));
+
+    // Whether the audio from a quiet mark on holds a sound, once half a second more of it
+    // than there is now has been written (the press is on the screen by then).
+    auto heard_after = [&](long mark) {
+        const long written = sound_->Mark() + sound_->Rate() / 2;
+        EXPECT_TRUE(Wait_For([&](const Screenshot&) { return sound_->Mark() >= written; }, 10000ms));
+        return sound_->First_Sound(mark) >= 0;
+    };
+
+    long mark = Wait_For_Quiet();
+    ASSERT_GE(mark, 0) << "the options screen is never quiet";
+    ASSERT_TRUE(Hold_Key("Left", [&](const Screenshot& shot) { return Options_Show(shot, 2, "239"); }));
+    EXPECT_TRUE(heard_after(mark)) << "no click at volume 239";
+    Save_Screenshot(Last(), "options-stepped.png");
+    for (int volume = 223; volume >= 15; volume -= 16)
+        ASSERT_TRUE(Hold_Key("Left", [&](const Screenshot& shot) { return Options_Show(shot, 2, std::to_string(volume)); }));
+    ASSERT_TRUE(Hold_Key("Left", [&](const Screenshot& shot) { return Options_Show(shot, 2, "0"); }));
+    mark = Wait_For_Quiet();
+    ASSERT_GE(mark, 0) << "the options screen is never quiet";
+    display_->Key("Left", true);
+    display_->Key("Left", false);
+    std::this_thread::sleep_for(200ms);  // a few passes of the screen: the press is taken
+    EXPECT_FALSE(heard_after(mark)) << "a click at volume 0 was heard";
+    ASSERT_TRUE(Hold_Key("Right", [&](const Screenshot& shot) { return Options_Show(shot, 2, "16"); }));
+    ASSERT_TRUE(Hold_Key("Escape", Menu_Lit(2)));
+    EXPECT_EQ(Read_File(Game_Folder() + "/options.dat"), "sound_effects_volume 200\nmusic_volume 16\n");
 }
 
 } // namespace

@@ -202,6 +202,56 @@ TEST_F(HighScoreTest, EntryStoresTheNamedScoreAndShowsTheTable)
     }
 }
 
+// After a name is entered, the table marks the row just added, above every entry with a
+// score not above it, until the table is reset.
+TEST_F(HighScoreTest, TheTableMarksTheRowJustAddedUntilItIsReset)
+{
+    const std::string table = Score_Lines({{"ace", 900}, {"bob", 700}, {"cy", 500}, {"dee", 500}, {"ed", 300},
+                                           {"flo", 100}, {"gil", 100}, {"hal", 50}, {"ian", 20}, {"jo", 10}});
+    struct Case {
+        int score, rank;
+    };
+    for (const Case& c : {Case{1000, 1}, Case{500, 3}, Case{10, 10}}) {
+        SCOPED_TRACE(c.score);
+        Write_File("scores.dat", table);
+        ScriptedPlayer::Release_All();
+        plane_object.SetScore(c.score);
+        std::vector<int> marked_rows, marked_after_reset;
+        bool name_in_its_row = false;
+        auto marked = [](std::vector<int>& rows) {
+            for (int rank = 1; rank <= 10; ++rank)
+                if (Shows_Text(screen, "<- NEW", 528, 150 + 20 * rank)) rows.push_back(rank);
+        };
+        ScriptedPlayer player;
+        player.Idle(1).Type(KEY_Z, 'z').Press(KEY_ENTER).Release(KEY_ENTER).Idle(1);
+        player.Then([&] {
+            marked(marked_rows);
+            name_in_its_row = Shows_Text(screen, "z ", 328, 150 + 20 * c.rank);
+        });
+        Reset(player, true);
+        player.Then([&] { marked(marked_after_reset); });
+        player.Press(KEY_ESC);
+        player.Start();
+        Get_High_Score();
+        EXPECT_EQ(player.Passes(), player.Steps());
+        EXPECT_TRUE(name_in_its_row);
+        EXPECT_EQ(marked_rows, std::vector<int>{c.rank});
+        EXPECT_TRUE(marked_after_reset.empty());
+    }
+
+    // The table opened from the menu marks nothing.
+    std::vector<int> rows;
+    ScriptedPlayer player;
+    player.Idle(1).Then([&] {
+        for (int rank = 1; rank <= 10; ++rank)
+            if (!Is_Blank(screen, 528, 150 + 20 * rank, 575, 157 + 20 * rank)) rows.push_back(rank);
+    });
+    player.Press(KEY_ESC);
+    player.Start();
+    Display_High_Scores();
+    EXPECT_TRUE(rows.empty());
+}
+
 // The game just ended kept as the replay of its entry, or, when that cannot be written,
 // a line under the table saying so.
 TEST_F(HighScoreTest, TheTableSaysSoWhenTheEntrysReplayIsLost)

@@ -193,6 +193,52 @@ TEST_F(KeysAndPad, PadStepsOncePerPushChoosesAndQuitsWithoutAKeyOrTheMouse)
     EXPECT_EQ(pad_games_played, 1);
 }
 
+// Left with Esc, which is still down when the menu comes back.
+void Stand_In_Game_Left_With_Esc_Held()
+{
+    ++pad_games_played;
+    GAME_STARTED = true;
+    key[KEY_ESC] = 1;
+}
+
+// Back at the menu (Esc, the pad's back button) asks "Quit?" as the Quit item does, a game
+// waiting or not; the Esc that left the game, or answered the box, does not ask again
+// while it is held.
+TEST_F(KeysAndPad, BackAtTheMenuAsksToQuitButNotWhileStillHeldFromAGameOrTheBox)
+{
+    Plug_In();
+    Set_Menu_Game(Stand_In_Game_Left_With_Esc_Held);
+    std::vector<bool> asked;
+    auto look = [&asked](ScriptedPlayer& p) {
+        p.Then([&asked] { asked.push_back(Shows_Text(screen, "Quit?", 300, 210)); });
+    };
+    ScriptedPlayer player;
+    player.Idle(1).Tap(KEY_ENTER).Idle(2);  // plays; Esc held as the game is left
+    look(player);
+    player.Idle(4);
+    look(player);
+    player.Release(KEY_ESC).Idle(2);
+    look(player);
+    player.Press(KEY_ESC).Idle(2);          // asks
+    look(player);
+    player.Release(KEY_ESC).Press(KEY_ESC).Idle(1);  // Esc in the box: no
+    look(player);
+    player.Idle(4);
+    look(player);
+    player.Release(KEY_ESC).Idle(1);
+    Hold_Pad_Button(player, BACK_BUTTON);    // the pad's back asks too
+    player.Idle(1);
+    look(player);
+    player.Press(KEY_ENTER);                 // Yes
+    player.Start();
+    Active_Menu();
+
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(asked, (std::vector<bool>{false, false, false, true, false, false, true}));
+    EXPECT_EQ(pad_games_played, 1);
+    EXPECT_TRUE(GAME_STARTED) << "the game left waits to be resumed until the program ends";
+}
+
 TEST_F(KeysAndPad, OptionsScreenTakesVolumesAndIsLeftWithTheKeysOrThePad)
 {
     Plug_In();
@@ -218,6 +264,53 @@ TEST_F(KeysAndPad, OptionsScreenTakesVolumesAndIsLeftWithTheKeysOrThePad)
     EXPECT_EQ(lit, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(sample_vol, 42);
     EXPECT_EQ(stream_vol, 7);
+}
+
+// A volume shown alone: the digits of a longer one drawn before are gone.
+bool Volume_Shown(int volume, int y)
+{
+    std::string text = std::to_string(volume);
+    text.resize(3, ' ');
+    return Shows_Text(screen, text.c_str(), 320, y);
+}
+
+// With a volume's button lit, Left and Right (the keys, the direction pad) step it by 16
+// within 0 to 255; elsewhere they move the highlight, and typing a volume still works.
+TEST_F(KeysAndPad, LeftAndRightStepALitVolumeBy16Within0To255)
+{
+    Plug_In();
+    stream_vol = 20;
+    std::vector<bool> shown;
+    auto note = [&shown](ScriptedPlayer& p, int volume, int y) {
+        p.Idle(1).Then([&shown, volume, y] { shown.push_back(Volume_Shown(volume, y)); });
+    };
+    ScriptedPlayer player;
+    player.Idle(1).Tap(KEY_DOWN).Tap(KEY_RIGHT);               // sound effects lit: 200 to 216
+    note(player, 216, 250);
+    player.Tap(KEY_RIGHT).Tap(KEY_RIGHT).Tap(KEY_RIGHT);       // 232, 248, no further than 255
+    note(player, 255, 250);
+    player.Tap(KEY_LEFT);
+    note(player, 239, 250);
+    Lean_Pad(player, PAD, 0, 128);                             // music lit
+    Lean_Pad(player, PAD, -128, 0);                            // 20 to 4
+    note(player, 4, 280);
+    Lean_Pad(player, PAD, -128, 0);                            // no lower than 0
+    note(player, 0, 280);
+    player.Tap(KEY_RIGHT);
+    note(player, 16, 280);
+    player.Tap(KEY_ENTER).Type(KEY_1, '1').Type(KEY_2, '2').Type(KEY_3, '3').Tap(KEY_ENTER);  // typed
+    note(player, 123, 280);
+    player.Tap(KEY_DOWN).Tap(KEY_RIGHT);                      // from defaults on to leave
+    player.Idle(1).Then([&shown] { shown.push_back(Options_Lit() == 4); });
+    Press_Pad_Button(player, BACK_BUTTON);
+    player.Start();
+    Display_Options();
+
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(shown, std::vector<bool>(8, true));
+    EXPECT_EQ(sample_vol, 239);
+    EXPECT_EQ(stream_vol, 123);
+    EXPECT_EQ(Read_File("options.dat"), "sound_effects_volume 239\nmusic_volume 123\n");
 }
 
 TEST_F(KeysAndPad, HighScoreScreenResetsAndIsLeftWithTheKeys)
@@ -366,6 +459,52 @@ TEST_F(KeysAndPad, APadPluggedInDuringTheNamePromptPicksItsLettersFromThen)
     Get_High_Score();
     EXPECT_EQ(player.Passes(), player.Steps());
     EXPECT_EQ(Read_File("scores.dat").substr(0, 6), "B 500\r");
+}
+
+// The pad's letter at the cursor, whose cell starts at (x, y): the font's glyph at twice
+// its size, centred on the line, light on the box's dark ground, in a frame of its own.
+bool Pad_Letter_Shown(char letter, int x, int y)
+{
+    BITMAP* glyph = create_bitmap(8, 8);
+    textout_ex(glyph, font, std::string(1, letter).c_str(), 0, 0, 15, 0);
+    bool shown = true;
+    for (int j = -6; j <= 13; ++j)
+        for (int i = 0; i <= 19; ++i) {
+            const bool frame = i == 0 || i == 19 || j == -6 || j == 13;
+            const bool inside = i >= 2 && i < 18 && j >= -4 && j < 12;
+            const int expected = frame ? 15 : inside ? getpixel(glyph, (i - 2) / 2, (j + 4) / 2) : 0;
+            shown = shown && getpixel(screen, x + i, y + j) == expected;
+        }
+    destroy_bitmap(glyph);
+    return shown;
+}
+
+// 8 was read as B and 7 as d when the letter was dark on a light cell of the small font.
+TEST_F(KeysAndPad, ThePadsLetterReadsPlainlyTwiceTheFontsSizeInAFrame)
+{
+    Plug_In();
+    Write_File("scores.dat", Score_Lines(std::vector<std::pair<std::string, int>>(10, {"bob", 10})));
+    plane_object.SetScore(500);
+    const int cursor_x = 220 + 8 + 12 * 8, line_y = 190 + 70;
+    std::string shown;
+    auto look = [&](ScriptedPlayer& p) {
+        p.Idle(1).Then([&] {
+            for (char letter : std::string("AB98d7"))
+                if (Pad_Letter_Shown(letter, cursor_x, line_y)) shown += letter;
+        });
+    };
+    ScriptedPlayer player;
+    player.Idle(1);
+    look(player);
+    Lean_Pad(player, PAD, 0, -1);                    // up: B
+    look(player);
+    for (int i = 0; i < 3; ++i) Lean_Pad(player, PAD, 0, 1);  // down: A, 9, 8
+    look(player);
+    player.Tap(KEY_ENTER).Idle(1).Press(KEY_ESC);    // Enter takes only what was typed
+    player.Start();
+    Get_High_Score();
+    EXPECT_EQ(player.Passes(), player.Steps());
+    EXPECT_EQ(shown, "AB8");
 }
 
 // choose and back follow the settings file's [joystick] section.

@@ -327,18 +327,22 @@ TEST_F(ScriptedGame, AnEnemyShotThatHitsBlinksThePlaneWhiteInTheFramesShown)
     EXPECT_EQ(drawn, expected);
 }
 
-// "Game Over" stands for 94 frames (1.5 s) before a press can end it.
+// "Game Over" stands for 94 frames (1.5 s) before a press can end it, with the level the
+// game reached under it, on a band that no shot frozen there touches.
 TEST_F(ScriptedGame, LastLifeLostShowsGameOverWithNoLifeLeftUntilAKeyIsPressed)
 {
     Start_New_Game();
     LeaveGame leave{loop_};
     plane_object.SetNumLives(1);
+    // A shot that stands still across the middle of the screen, where the message goes.
+    enemies->GetBullets()->Fire(300 - 17, 236 - 5, 0, 0, torpedo);
     key[KEY_3] = 1;
     Play(10);
     key[KEY_3] = 0;
     BITMAP* last_shown = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     blit(screen, last_shown, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     ASSERT_TRUE(Text_Drawn_Exactly(screen, "1", 256, 462)) << "the bar counts the last life";
+    ASSERT_EQ(getpixel(screen, 301, 240), F_ENEMY_SHOT_COLOUR + torpedo) << "the shot is not where the message goes";
 
     // The last life goes with Esc held in the same frame: the game is over all the same.
     plane_object.SetHealth(-20);
@@ -359,20 +363,30 @@ TEST_F(ScriptedGame, LastLifeLostShowsGameOverWithNoLifeLeftUntilAKeyIsPressed)
     EXPECT_EQ(Sounds_Named("die"), (std::vector<SoundEvent>{{"die", tick}}));
     EXPECT_EQ(Sounds_Named("gameover"), (std::vector<SoundEvent>{{"gameover", tick}}));
 
-    // "Game Over" is written straight onto the last frame shown, centred on (320, 240), and
-    // the bar's lives become 0 there; nothing else changes.
+    // "Game Over" is written straight onto the last frame shown, centred on (320, 240), the
+    // level reached under it, both on a black band two characters wider than the longer
+    // line and a line higher and lower; the bar's lives become 0. Nothing else changes.
     EXPECT_TRUE(Text_Drawn_Exactly(screen, "Game Over", 284, 240));
     EXPECT_TRUE(Text_Drawn_Exactly(screen, "0", 256, 462));
+    BITMAP* banner = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    clear(banner);
+    textout_centre_ex(banner, font, "Game Over", 320, 240, 15, 0);
+    textout_centre_ex(banner, font, "Level reached: 1", 320, 248, 15, 0);
+    const int band_left = 320 - (16 + 4) * 4, band_right = 320 + (16 + 4) * 4, band_top = 232, band_bottom = 264;
     int changed = 0;
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
-        for (int x = 0; x < SCREEN_WIDTH; ++x)
-            if (getpixel(screen, x, y) != getpixel(last_shown, x, y)) {
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            const bool band = x >= band_left && x < band_right && y >= band_top && y < band_bottom;
+            if (band) {
+                ASSERT_EQ(getpixel(screen, x, y), getpixel(banner, x, y)) << x << "," << y;
+            } else if (getpixel(screen, x, y) != getpixel(last_shown, x, y)) {
                 ++changed;
-                const bool message = x >= 284 && x < 356 && y >= 240 && y < 248;
                 const bool lives = x >= 256 && x < 264 && y >= 462 && y < 470;
-                EXPECT_TRUE(message || lives) << x << "," << y;
+                EXPECT_TRUE(lives) << x << "," << y;
             }
+        }
     EXPECT_GT(changed, 0);
+    destroy_bitmap(banner);
     destroy_bitmap(last_shown);
 }
 

@@ -1,6 +1,7 @@
 // The victory banner: when the sixth squadron falls, "All six levels cleared" and the final
-// score stand over the last frame for three seconds. What is pressed or held in its first
-// second cannot end it; a fresh press after that does. A replay shows it and goes on.
+// score (or, for a practice game, what it cleared and its score) stand over the last frame
+// for three seconds. What is pressed or held in its first second cannot end it; a fresh
+// press after that does. A replay shows it and goes on.
 
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "replay/commands/replay_run.h"
 #include "replay/replay_recorder.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -45,11 +47,11 @@ protected:
         return frames;
     }
 
-    static bool Banner_Shown(int score)
+    // The banner's two lines, each centred on x 320.
+    static bool Banner_Shown(const std::string& first, const std::string& second)
     {
-        const std::string score_line = "Final score: " + std::to_string(score);
-        return Text_Drawn_Exactly(screen, "All six levels cleared", 320 - 11 * 8, 232) &&
-               Text_Drawn_Exactly(screen, score_line, 320 - text_length(font, score_line.c_str()) / 2, 248);
+        return Text_Drawn_Exactly(screen, first, 320 - text_length(font, first.c_str()) / 2, 232) &&
+               Text_Drawn_Exactly(screen, second, 320 - text_length(font, second.c_str()) / 2, 248);
     }
 };
 
@@ -92,7 +94,7 @@ TEST_F(Victory, StandsThreeSecondsAndOnlyAFreshPressAfterItsFirstSecondEndsItSoo
         SCOPED_TRACE(c.what);
         Reset_Game_State();
         EXPECT_EQ(Banner_Frames(c.keys), c.frames);
-        EXPECT_TRUE(Banner_Shown(0));
+        EXPECT_TRUE(Banner_Shown("Practice from level 6 cleared", "Score: 0"));
     }
 }
 
@@ -112,7 +114,45 @@ TEST_F(Victory, AReplayOfAWonGameMatchesAndShowsTheBannerWithoutWaiting)
     const ReplayOutcomeTYPE outcome = Play_Back_Replay(replay);
     EXPECT_TRUE(Replay_Matches(replay, outcome)) << Replay_Verdict(replay, outcome);
     EXPECT_EQ(timer.load(), PLAY_START_TICK);  // the count-down, then no frame waited
-    EXPECT_TRUE(Banner_Shown(0));
+    EXPECT_TRUE(Banner_Shown("Practice from level 6 cleared", "Score: 0"));
+}
+
+// A won game says all six levels were cleared with its final score; a practice game, which
+// may have played one level, what it cleared and the score it made. A shot frozen across
+// the banner does not touch its words: they stand on a black band.
+TEST_F(Victory, AWonGameSaysAllSixLevelsAndAPracticeWinWhatItCleared)
+{
+    struct Case
+    {
+        int practice;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {0, "All six levels cleared", "Final score: 1234"},
+        {4, "Practice from level 4 cleared", "Score: 1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        Reset_Game_State();
+        Load_Level_List();  // empty levels: each is won 151 frames after the one before
+        if (c.practice) Ask_Practice(c.practice);
+        GameLoopTYPE loop;
+        Game_Loop_Enter(loop);
+        plane_object.SetScore(1234);
+        // A shot of the plane's that stands still from the band's top edge up.
+        plane_object.GetBullets()->Fire(320 - 17, 218 - 5, 0, 0, torpedo);
+        FrameOutcome outcome = FrameOutcome::play_on;
+        for (int frame = 0; frame < 1000 && outcome == FrameOutcome::play_on; ++frame) outcome = Game_Frame(loop);
+        Game_Loop_Leave(loop);
+        ASSERT_EQ(outcome, FrameOutcome::won);
+        EXPECT_TRUE(Banner_Shown(c.first, c.second));
+        // The band: a line above and below the words, two characters beyond the longer.
+        const int half_width = (static_cast<int>(std::string(c.first).size()) + 4) * 4;
+        EXPECT_TRUE(Is_Blank(screen, 320 - half_width, 224, 320 + half_width - 1, 231));
+        EXPECT_TRUE(Is_Blank(screen, 320 - half_width, 240, 320 + half_width - 1, 247));
+        EXPECT_EQ(getpixel(screen, 321, 223), F_SHOT_COLOUR + torpedo) << "the shot is not across the banner";
+    }
 }
 
 } // namespace

@@ -304,3 +304,20 @@ TEST_F(RecordedGame, AGameAfterAWonOneAndAPracticeGamePlayBackFromTheirOwnStart)
         EXPECT_EQ(From_Go(played.sounds), From_Go(recorded.sounds));
     }
 }
+
+// --verify counts frames, which is for checking; the screen tells players the minutes and
+// seconds of play they make, at 16 ms a frame, to the nearest second.
+TEST(ReplayLength, FramesForCheckingAndMinutesAndSecondsForPlayers)
+{
+    struct Case
+    {
+        std::uint32_t frames;
+        const char* play_time;
+    };
+    const Case cases[] = {{0, "0 s"},       {31, "0 s"},          {32, "1 s"},          {2750, "44 s"},
+                          {3750, "1 min 0 s"}, {9816, "2 min 37 s"}, {4000000000u, "1066666 min 40 s"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Length_Text(c.frames, LengthToldEnum::play_time), c.play_time) << c.frames;
+        EXPECT_EQ(Length_Text(c.frames, LengthToldEnum::frames), "frames " + std::to_string(c.frames));
+    }
+}
