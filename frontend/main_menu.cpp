@@ -20,7 +20,7 @@
 #include "gameplay/game_start.h"
 #include "gameplay/globals.h"
 #include "gameplay/input_actions.h"
-#include "platform/input/input_activity.h"
+#include "frontend/input_activity.h"
 #include "platform/input/input_seam.h"
 #include "platform/process/clock.h"
 #include "platform/screen/display.h"

@@ -7,7 +7,7 @@
 #include "frontend/press_gate.h"
 #include "frontend/text_entry.h"
 #include "gameplay/input_actions.h"
-#include "platform/input/fresh_presses.h"
+#include "frontend/fresh_presses.h"
 #include "platform/input/input_seam.h"
 #include "platform/input/pad_state.h"
 #include "platform/process/close_button.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/files/config_lines.h"
+#include "settings/config_lines.h"
 #include "platform/input/key_names.h"
 #include "platform/process/shown_text.h"
 #include "settings/display_settings.h"

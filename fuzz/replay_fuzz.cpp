@@ -15,7 +15,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 #include "replay/fnv_hash.h"
 #include "replay/replay_format.h"
 #include "replay/replay_moves.h"

@@ -22,7 +22,7 @@
 #include "objects/collision_resolution.h"
 #include "objects/enemy_squadron.h"
 #include "objects/plane.h"
-#include "platform/input/fresh_presses.h"
+#include "frontend/fresh_presses.h"
 #include "platform/input/input_seam.h"
 #include "platform/input/pad_state.h"
 #include "platform/process/close_button.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 #include "replay/fnv_hash.h"
 #include "replay/replay_moves.h"
 

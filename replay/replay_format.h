@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/constants.h"
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 
 constexpr std::uint16_t REPLAY_FORMAT_VERSION = 2;         // what the game writes
 constexpr std::uint16_t OLDEST_REPLAY_FORMAT_VERSION = 1;  // the oldest it still reads

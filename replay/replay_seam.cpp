@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 #include "replay/data_digest.h"
 #include "replay/replay_player.h"
 #include "replay/replay_recorder.h"

@@ -13,7 +13,7 @@
 #include "core/data_files.h"
 #include "platform/files/running_window.h"
 #include "platform/files/scores_lock.h"
-#include "platform/files/xdg_folders.h"
+#include "settings/xdg_folders.h"
 #include "platform/process/shown_text.h"
 #include "platform/screen/start_refusal.h"
 #include "platform/screen/window_front.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/files/config_lines.h"
+#include "settings/config_lines.h"
 #include "platform/process/shown_text.h"
 
 namespace {

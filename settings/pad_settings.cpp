@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/files/config_lines.h"
+#include "settings/config_lines.h"
 #include "platform/process/shown_text.h"
 
 PadSettingsTYPE Read_Pad_Settings(const SettingsTYPE& settings, std::ostream& messages)

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/files/config_lines.h"
+#include "settings/config_lines.h"
 
 class SettingsFileTYPE
 {

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "platform/files/regular_file.h"
-#include "platform/files/xdg_folders.h"
+#include "settings/xdg_folders.h"
 
 namespace {
 

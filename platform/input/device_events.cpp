@@ -161,10 +161,10 @@ void Take_Device_Events()
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     Let_Go_Of_Old_Taps();
     SDL_PumpEvents();
-    // Every event but the joysticks' and the pads', which are theirs to take.
+    // Every event but the joysticks' and the pads' (0x600 to 0x6ff), which are theirs to take.
     SDL_Event events[64];
     for (const auto& [first, last] : {std::pair<Uint32, Uint32>{SDL_FIRSTEVENT, SDL_JOYAXISMOTION - 1},
-                                      std::pair<Uint32, Uint32>{SDL_CONTROLLERDEVICEREMAPPED + 1, SDL_LASTEVENT}}) {
+                                      std::pair<Uint32, Uint32>{SDL_FINGERDOWN, SDL_LASTEVENT}}) {
         int got;
         while ((got = SDL_PeepEvents(events, 64, SDL_GETEVENT, first, last)) > 0)
             for (int i = 0; i < got; ++i) Take(events[i]);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frontend/high_score_screens.h"
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 #include "replay/replay_places.h"
 #include "replay/replay_recorder.h"
 #include "tests/support/front_end_data.h"

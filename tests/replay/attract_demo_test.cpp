@@ -15,7 +15,7 @@
 #include "core/data_files.h"
 #include "gameplay/game_loop.h"
 #include "gameplay/levels_reached.h"
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 #include "replay/commands/attract_demo.h"
 #include "replay/replay_file.h"
 #include "replay/replay_recorder.h"

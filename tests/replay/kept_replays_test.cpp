@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/process/file_size_signal.h"
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 #include "replay/replay_file.h"
 #include "replay/replay_places.h"
 #include "replay/replay_recorder.h"

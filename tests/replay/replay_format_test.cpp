@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 #include "replay/fnv_hash.h"
 #include "replay/replay_file.h"
 #include "replay/replay_format.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 #include "replay/commands/replay_commands.h"
 #include "replay/replay_format.h"
 #include "tests/support/game_fixture.h"

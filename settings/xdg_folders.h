@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_PLATFORM_FILES_XDG_FOLDERS_H
-#define STRATOFIRE_PLATFORM_FILES_XDG_FOLDERS_H
+#ifndef STRATOFIRE_SETTINGS_XDG_FOLDERS_H
+#define STRATOFIRE_SETTINGS_XDG_FOLDERS_H
 
 // The folders the XDG base directory rules give, from the environment. The rules take
 // absolute paths only: a relative value counts as unset. The player's home is $HOME, else

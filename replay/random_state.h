@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_PLATFORM_PROCESS_RANDOM_STATE_H
-#define STRATOFIRE_PLATFORM_PROCESS_RANDOM_STATE_H
+#ifndef STRATOFIRE_REPLAY_RANDOM_STATE_H
+#define STRATOFIRE_REPLAY_RANDOM_STATE_H
 
 // The state of the standard library's `rand`, taken and given back whole, so that a
 // replay draws exactly the numbers its game drew: the game never seeds `rand`, so the

@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_PLATFORM_INPUT_FRESH_PRESSES_H
-#define STRATOFIRE_PLATFORM_INPUT_FRESH_PRESSES_H
+#ifndef STRATOFIRE_FRONTEND_FRESH_PRESSES_H
+#define STRATOFIRE_FRONTEND_FRESH_PRESSES_H
 
 // What counts as a press for a wait or an entry that has just opened. A key, pad button or
 // mouse button already held then (fire, an arrow, the button that ended the last screen)

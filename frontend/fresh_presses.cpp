@@ -1,4 +1,4 @@
-#include "platform/input/fresh_presses.h"
+#include "frontend/fresh_presses.h"
 
 #include <algorithm>
 

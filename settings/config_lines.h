@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_PLATFORM_FILES_CONFIG_LINES_H
-#define STRATOFIRE_PLATFORM_FILES_CONFIG_LINES_H
+#ifndef STRATOFIRE_SETTINGS_CONFIG_LINES_H
+#define STRATOFIRE_SETTINGS_CONFIG_LINES_H
 
 // The lines of a configuration file as Allegro's config reader takes them, read once.
 // The library's own lookups walk its whole list for every name and its listing of a

@@ -1,4 +1,4 @@
-#include "platform/files/xdg_folders.h"
+#include "settings/xdg_folders.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "platform/process/random_state.h"
+#include "replay/random_state.h"
 
 #include <cstdlib>
 #include <cstring>

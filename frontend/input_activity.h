@@ -1,5 +1,5 @@
-#ifndef STRATOFIRE_PLATFORM_INPUT_INPUT_ACTIVITY_H
-#define STRATOFIRE_PLATFORM_INPUT_INPUT_ACTIVITY_H
+#ifndef STRATOFIRE_FRONTEND_INPUT_ACTIVITY_H
+#define STRATOFIRE_FRONTEND_INPUT_ACTIVITY_H
 
 // Whether the player is doing anything at all, for a screen that does something of its own
 // when left alone (the menu's demo). Read after the polls, through the input seam.

@@ -1,4 +1,4 @@
-#include "platform/input/input_activity.h"
+#include "frontend/input_activity.h"
 
 #include <allegro.h>
 

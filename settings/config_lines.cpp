@@ -1,4 +1,4 @@
-#include "platform/files/config_lines.h"
+#include "settings/config_lines.h"
 
 #include <allegro.h>
 #include <cstring>
