@@ -72,6 +72,8 @@ void Refuse_Start(const std::string& message, std::chrono::milliseconds close_af
     auto shown = std::make_shared<BoxShownTYPE>();
     std::thread box([shown, text = Boxed(message)] {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Stratofire", text.c_str(), nullptr);
+        // What SDL kept for this thread (its error text, where no display could be opened).
+        SDL_TLSCleanup();
         std::lock_guard<std::mutex> hold(shown->lock);
         shown->closed = true;
         shown->closed_signal.notify_all();

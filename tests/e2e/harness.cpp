@@ -152,14 +152,11 @@ ProcessOptions PlayedGame::Launch_Options(const GameLaunch& launch, const std::s
 #if defined(__SANITIZE_ADDRESS__)
     const char* asan = std::getenv("ASAN_OPTIONS");
     std::string asan_options = asan ? asan : "";
-    if (launch.exit_checked) {
-        // Allegro's sound driver leaves a few blocks behind at exit, which LeakSanitizer
-        // would report and turn into exit status 1: the shared suppressions name exactly
-        // those. Seeing through the driver module's frames needs the slow unwinder, which
-        // slows every allocation, so it is used only where the test checks how the run ends.
-        asan_options += ":fast_unwind_on_malloc=0";
-        options.env["LSAN_OPTIONS"] = std::string("suppressions=") + STRATOFIRE_SOURCE_DIR + "/tests/support/lsan.supp";
-    }
+    // What the libraries keep for good at exit (D-Bus's buffer of SDL's connection), which
+    // LeakSanitizer would report and turn into exit status 1: the shared suppressions name
+    // exactly those.
+    options.env["LSAN_OPTIONS"] =
+        std::string("print_suppressions=0:suppressions=") + STRATOFIRE_SOURCE_DIR + "/tests/support/lsan.supp";
     // A preloaded library comes before the sanitizer's runtime, which would refuse to start.
     if (launch.env.count("LD_PRELOAD")) asan_options += ":verify_asan_link_order=0";
     if (!asan_options.empty()) options.env["ASAN_OPTIONS"] = asan_options;

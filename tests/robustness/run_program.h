@@ -44,6 +44,10 @@ inline ProgramRun Run_Program(const std::string& executable, const std::string& 
         if (chdir(folder.c_str()) != 0) _exit(126);
         if (display) setenv("DISPLAY", display, 1);
         else unsetenv("DISPLAY");
+#if defined(__SANITIZE_ADDRESS__)
+        // What the libraries keep for good at exit (tests/support/lsan.supp).
+        setenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" STRATOFIRE_SOURCE_DIR "/tests/support/lsan.supp", 1);
+#endif
         execv(executable.c_str(), argv.data());
         _exit(127);
     }
