@@ -203,6 +203,8 @@ std::uint32_t Most_Tick_Reads_In_A_Frame(int enemies)
 
 void Game_Loop_Enter(GameLoopTYPE& loop)
 {
+    // Nobody touches the keyboard for minutes of play with a pad, the count-down included.
+    Keep_Screen_Awake(true);
     // Noted before the count-down: a pad unplugged during it leaves at the first frame.
     loop.pads_removed = Pad_State().removed;
     loop.bullet_strike = Load_Sound(BULLET_HIT_SOUND);
@@ -215,8 +217,6 @@ void Game_Loop_Enter(GameLoopTYPE& loop)
     loop.fire_sound = loop.shoot_sounds[plane_object.GetWeapon()];
     loop.actions = FrameActionsTYPE(Replay_Play_Begins(Last_Frame_Actions().Mask()));
     Keep_Frame_Actions(loop.actions);
-    // Nobody touches the keyboard for minutes of play with a pad.
-    Keep_Screen_Awake(true);
 }
 
 FrameOutcome Game_Frame(GameLoopTYPE& loop)

@@ -3,6 +3,7 @@
 // library headless).
 
 #include <allegro.h>
+#include <SDL.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -117,11 +118,19 @@ int Real_Game(const PrivateXvfb& display)
     std::filesystem::current_path(folder.Path(""));
     LoadStrings(level_names, "levels/level_names.dat");
 
-    Set_Input_Script([](long poll) { key[KEY_ESC] = poll >= 30 ? 1 : 0; });
+    // The screen saver stays off in play, and is the desktop's again at the menu.
+    CHILD_CHECK(SDL_IsScreenSaverEnabled());
+    static bool saver_in_play = true;
+    Set_Input_Script([](long poll) {
+        key[KEY_ESC] = poll >= 30 ? 1 : 0;
+        if (poll == 20) saver_in_play = SDL_IsScreenSaverEnabled();
+    });
     double start_ms = Now_Ms();
     Run_Game();
     double elapsed_ms = Now_Ms() - start_ms;
     Clear_Input_Script();
+    CHILD_CHECK(!saver_in_play);
+    CHILD_CHECK(SDL_IsScreenSaverEnabled());
     CHILD_CHECK(GAME_STARTED);
     CHILD_CHECK(enemies && enemies->GetTotalNumEnemies() == 3);
     // 107 count-down frames and 30 of play, 16 ticks or more each.
