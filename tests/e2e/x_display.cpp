@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/screen/x_properties.h"
 #include "tests/support/x_close_request.h"
 
 namespace {
@@ -309,36 +310,15 @@ unsigned long PrivateDisplay::Window_Of_Process(long pid)
     return found;
 }
 
-namespace {
-
-std::vector<unsigned long> Property_Items(Display* display, Window window, const char* name, Atom type)
-{
-    std::vector<unsigned long> items;
-    Atom actual = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type, &actual, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32) {
-        const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
-        items.assign(values, values + count);
-    }
-    if (data) XFree(data);
-    return items;
-}
-
-} // namespace
-
 bool PrivateDisplay::Window_Manager_Runs()
 {
-    return Property_Items(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
+    return X_Window_Manager_Runs(display_, DefaultRootWindow(display_));
 }
 
 bool PrivateDisplay::Full_Screen_State(unsigned long window)
 {
     const Atom full_screen = XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
-    for (unsigned long state : Property_Items(display_, window, "_NET_WM_STATE", XA_ATOM))
+    for (unsigned long state : X_Property(display_, window, "_NET_WM_STATE", XA_ATOM))
         if (state == full_screen) return true;
     return false;
 }
