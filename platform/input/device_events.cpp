@@ -86,10 +86,11 @@ void Key(const SDL_KeyboardEvent& event, bool down)
     }
     if (!event.repeat) Press(scancode, 0);
     last_pressed = scancode;
-    // Keys that type text come as text; the rest, with their repeats, as readkey has them.
+    // Keys that type text come as text; the rest but the modifiers (which type nothing for
+    // the library either), with their repeats, as readkey has them.
     const SDL_Keycode symbol = event.keysym.sym;
     const bool types_text = symbol >= SDLK_SPACE && symbol < SDLK_DELETE && !(event.keysym.mod & KMOD_CTRL);
-    if (!types_text) Input_Queue_Key(scancode << 8 | Control_Character(scancode));
+    if (!types_text && scancode < KEY_MODIFIERS) Input_Queue_Key(scancode << 8 | Control_Character(scancode));
 }
 
 // Each character typed, as readkey has it: with its key and its Latin-1 code; the
@@ -158,7 +159,7 @@ void Take(const SDL_Event& event)
 
 void Take_Device_Events()
 {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     Let_Go_Of_Old_Taps();
     SDL_PumpEvents();
     // Every event but the joysticks' and the pads' (0x600 to 0x6ff), which are theirs to take.

@@ -7,7 +7,7 @@
 // and its buttons into `mouse_x`, `mouse_y` (picture pixels at every scale) and `mouse_b`;
 // the window's close button to the close request; the window uncovered or resized, and
 // Alt+Enter, to the display; a sound device gone to the sound. The pads read their own
-// events (pads.h). Nothing happens without a window.
+// events (pads.h). Nothing happens before SDL is started.
 void Take_Device_Events();
 
 #endif
