@@ -61,7 +61,8 @@ bool Scale_From_Text(const std::string& text, int& scale);
 // A scale as the player reads it: "2", "fit".
 std::string Scale_Text(int scale);
 
-// Where full screen cannot be had: the largest window that fits, no larger than planned.
+// The largest window that fits, no larger than planned: what Alt+Enter switches a full
+// screen to where its scale would not fit a window.
 DisplayPlanTYPE Window_Instead(const DisplayPlanTYPE& plan, int desktop_width, int desktop_height);
 
 #endif

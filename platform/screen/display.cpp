@@ -250,12 +250,8 @@ bool Display_Start(int picture_width, int picture_height, const ScreenModeTYPE& 
     std::string why = way == PictureWayEnum::processor ? "as the settings ask" : "no graphics card found";
     bool card = way == PictureWayEnum::graphics_card || (way == PictureWayEnum::best && Graphics_Card_Present());
     if (!Open_Window(card, why)) {
-        std::swap(mode_now, mode_other);
-        if (mode_now.full_screen || !Open_Window(card, why)) {
-            Refuse_Start(std::string("stratofire: cannot open the game's window: ") + SDL_GetError() + "\n");
-            return false;
-        }
-        std::fprintf(stderr, "stratofire: playing in a %dx%d window instead\n", mode_now.width, mode_now.height);
+        Refuse_Start(std::string("stratofire: cannot open the game's window: ") + SDL_GetError() + "\n");
+        return false;
     }
     if (card) renderer = Hardware_Renderer(window, way == PictureWayEnum::graphics_card, why);
     if (!renderer && way == PictureWayEnum::graphics_card)
@@ -271,10 +267,10 @@ bool Display_Start(int picture_width, int picture_height, const ScreenModeTYPE& 
         Refuse_Start(std::string("stratofire: cannot draw into the game's window: ") + SDL_GetError() + "\n");
         return false;
     }
-    if (verbose) {
-        if (renderer) std::fprintf(stderr, "stratofire: SDL's renderer draws the picture (%s), in step with the monitor\n", why.c_str());
-        else std::fprintf(stderr, "stratofire: the processor writes the picture into the window (%s)\n", why.c_str());
-    }
+    if (verbose)
+        std::fprintf(stderr, renderer ? "stratofire: SDL's renderer draws the picture (%s), in step with the monitor\n"
+                                      : "stratofire: the processor writes the picture into the window (%s)\n",
+                     why.c_str());
     SDL_ShowCursor(SDL_DISABLE);
     const PicturePlaceTYPE place = Window_Place();
     put_x = place.left + place.width / 2;
