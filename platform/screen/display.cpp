@@ -61,24 +61,13 @@ const char* const ARROW[] = {
 };
 BITMAP* arrow = nullptr;
 
-// The palette entry nearest to a colour, leaving out 0, the sprites' see-through colour.
-int Nearest_Colour(const RGB* palette, int r, int g, int b)
-{
-    int best = 1, best_distance = -1;
-    for (int i = 1; i < PAL_SIZE; ++i) {
-        const int distance = (palette[i].r - r) * (palette[i].r - r) + (palette[i].g - g) * (palette[i].g - g) +
-                             (palette[i].b - b) * (palette[i].b - b);
-        if (best_distance < 0 || distance < best_distance) best = i, best_distance = distance;
-    }
-    return best;
-}
-
 void Draw_Arrow(const RGB* palette)
 {
     const int rows = static_cast<int>(sizeof ARROW / sizeof ARROW[0]);
     if (!arrow) arrow = create_bitmap_ex(8, 11, rows);
     if (!arrow) return;
-    const int outline = Nearest_Colour(palette, 0, 0, 0), inside = Nearest_Colour(palette, 63, 63, 63);
+    // The library's nearest colour leaves out 0, the sprites' see-through colour.
+    const int outline = bestfit_color(palette, 0, 0, 0), inside = bestfit_color(palette, 63, 63, 63);
     clear(arrow);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; ARROW[y][x]; ++x)
