@@ -1,5 +1,5 @@
 // The music file: its header is read and the stream started, then several refills run as
-// Allegro's timer would run them. A small model of the file position says what each
+// the music's refill thread would run them, the stream heard whole before each. A small model of the file position says what each
 // refill must have copied: the next bytes of the file, silence after them once the header's
 // length is nearly used up, and the data again from its first byte after a short read.
 
@@ -11,6 +11,7 @@
 #include "core/constants.h"
 #include "fuzz/fuzz_support.h"
 #include "music/music_stream.h"
+#include "tests/support/music_file.h"
 
 namespace {
 
@@ -44,17 +45,12 @@ Header Parse(const std::uint8_t* data, size_t size)
     return header;
 }
 
-// One refill that finds a free buffer. With no sound card the stream's voice never moves,
-// so when Allegro has no buffer to give, the other half is declared playing, as a card would.
+// One refill that finds room for a piece: what the stream holds is heard first, as the
+// sound device would hear it.
 const unsigned char* Refill()
 {
-    int before = stream->bufnum;
+    Hear_Whole_Stream();
     stream_callback();
-    if (stream->bufnum == before) {
-        stream->active = 1 - stream->active;
-        stream_callback();
-    }
-    FUZZ_CHECK(stream->bufnum != before);
     return Stream_Last_Refill();
 }
 
@@ -73,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     stream_select_mfx("music.wfx");
 
     Header header = Parse(data, size);
-    bool playable = header.complete && (header.bits == 8 || header.bits == 16) && header.freq > 0;
+    bool playable = header.complete && (header.bits == 8 || header.bits == 16) && header.freq >= 1000 &&
+                    header.freq <= 192000;
     if (!playable) FUZZ_CHECK(!stream && !stream_file);
     if (stream) {
         FUZZ_CHECK(playable && stream_file);

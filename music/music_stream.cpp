@@ -86,8 +86,10 @@ private:
 
 RefillThreadTYPE refill_thread;
 
-// Highest rate accepted from a header. No real music goes beyond it; a larger value is a
-// damaged header, and Allegro's mixer steps through samples in fixed point not made for it.
+// The rates accepted from a header. No real music goes beyond them; a value outside is a
+// damaged header: a piece is converted for the sound device at its rate, and a piece of a
+// few hertz would take hundreds of megabytes.
+constexpr int MIN_STREAM_FREQ = 1000;
 constexpr int MAX_STREAM_FREQ = 192000;
 
 // Values that are ours to trust only once checked: the stream sizes each piece for 8 or
@@ -95,7 +97,7 @@ constexpr int MAX_STREAM_FREQ = 192000;
 // bytes into it, so any other depth would write past the piece.
 bool Header_Is_Playable(const WFXSTREAM& header)
 {
-    return (header.bits == 8 || header.bits == 16) && header.freq > 0 && header.freq <= MAX_STREAM_FREQ;
+    return (header.bits == 8 || header.bits == 16) && header.freq >= MIN_STREAM_FREQ && header.freq <= MAX_STREAM_FREQ;
 }
 
 bool Read_Int32_LE(FILE* file, int& value)

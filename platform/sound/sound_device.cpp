@@ -26,8 +26,9 @@ Mix_Chunk* Converted(SAMPLE* sample, int frequency)
     int device_rate = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&device_rate, &format, &channels)) return nullptr;
+    // A rate of a few hertz would convert to hundreds of times the sample's size.
     const long long rate = static_cast<long long>(sample->freq) * frequency / 1000;
-    if (rate <= 0 || rate > 4 * SOUND_DEVICE_RATE || sample->len == 0) return nullptr;
+    if (rate < 1000 || rate > 4 * SOUND_DEVICE_RATE || sample->len == 0) return nullptr;
     const int sample_channels = sample->stereo ? 2 : 1;
     SDL_AudioCVT convert;
     if (SDL_BuildAudioCVT(&convert, sample->bits == 8 ? AUDIO_U8 : AUDIO_U16SYS, static_cast<Uint8>(sample_channels),

@@ -223,6 +223,7 @@ TEST_F(MusicStream, UnplayableHeadersAndCutOffFilesPlayNothing)
         {"0 bits", Header(100, 0, 0, 22050)},
         {"-16 bits", Header(100, -16, 0, 22050)},
         {"rate 0", Header(100, 8, 0, 0)},
+        {"a rate of a few hertz", Header(100, 8, 0, 8)},
         {"negative rate", Header(100, 16, 0, -22050)},
         {"absurd rate", Header(100, 16, 0, 0x7fffffff)},
         {"empty file", Bytes()},
