@@ -102,7 +102,7 @@ int Play_Sample(SAMPLE* sample, int volume, int pan, int frequency, bool loop)
     if (voice < 0) voice = Mix_GroupOldest(-1);
     if (voice < 0) return -1;
     Mix_HaltChannel(voice);
-    Mix_Volume(voice, SDL_clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255);
+    Mix_Volume(voice, SDL_clamp(volume, 0, 255) * MIX_MAX_VOLUME / (255 * SOUND_VOICE_SHARE));
     // Both sides at full in the middle, as the mixer plays without panning.
     pan = SDL_clamp(pan, 0, 255);
     const int left = pan <= 128 ? 255 : (255 - pan) * 2, right = pan >= 127 ? 255 : pan * 2;

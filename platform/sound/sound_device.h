@@ -12,6 +12,9 @@
 
 // What the device is opened for: 16-bit stereo at this rate, as SDL's mixer prefers.
 constexpr int SOUND_DEVICE_RATE = 44100;
+// Each sample and the music at full volume take this part of the output, as in the
+// library's mixer: room for two at once before the sum clips.
+constexpr int SOUND_VOICE_SHARE = 2;
 
 // Opens the system's sound device (any SDL offers: PipeWire, PulseAudio, ALSA ...);
 // false, after one line on stderr, where there is none.

@@ -75,7 +75,8 @@ void Hear_Sound_Stream(SoundStreamTYPE* stream, unsigned char* out, int bytes)
     const int got = SDL_max(SDL_AudioStreamGet(stream->heard, out, bytes), 0);
     SDL_memset(out + got, 0, static_cast<size_t>(bytes - got));
     auto* samples = reinterpret_cast<Sint16*>(out);
-    for (int i = 0; i < got / 2; ++i) samples[i] = static_cast<Sint16>(samples[i] * stream->volume / 255);
+    for (int i = 0; i < got / 2; ++i)
+        samples[i] = static_cast<Sint16>(samples[i] * stream->volume / (255 * SOUND_VOICE_SHARE));
 }
 
 void Stop_Sound_Stream(SoundStreamTYPE* stream)
