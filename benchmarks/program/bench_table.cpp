@@ -273,7 +273,7 @@ std::vector<double> Measure_Start_Up(const Options& options, const std::string& 
 }
 
 // Each per run: % of a core, or context switches a second.
-struct FloorFigures
+struct FloorFiguresTYPE
 {
     std::vector<double> program, program_x, switches;
 };
@@ -283,17 +283,17 @@ struct CpuFigures
     std::vector<double> program, program_x, above, above_with_x, switches, peak_kib;
     // The game's, by thread: context switches a second, % of a core.
     std::map<std::string, std::vector<double>> thread_switches, thread_cpu;
-    FloorFigures sdl, allegro;  // allegro: empty unless asked for
+    FloorFiguresTYPE sdl, allegro;  // allegro: empty unless asked for
 };
 
 // A program and its X server, read together.
-struct Reading
+struct ReadingTYPE
 {
     double program = 0, server = 0;
     std::map<std::string, ThreadUseTYPE> threads;
 };
 
-Reading Read(pid_t program, pid_t server)
+ReadingTYPE Read(pid_t program, pid_t server)
 {
     return {Cpu_Seconds(program), Cpu_Seconds(server), Thread_Use(program)};
 }
@@ -305,7 +305,7 @@ struct ThreadRatesTYPE
     double switches = 0, cpu_percent = 0;
 };
 
-std::map<std::string, ThreadRatesTYPE> Thread_Rates(const Reading& before, const Reading& after, double wall)
+std::map<std::string, ThreadRatesTYPE> Thread_Rates(const ReadingTYPE& before, const ReadingTYPE& after, double wall)
 {
     std::map<std::string, ThreadRatesTYPE> rates;
     for (const auto& [name, use] : after.threads) {
@@ -318,7 +318,7 @@ std::map<std::string, ThreadRatesTYPE> Thread_Rates(const Reading& before, const
 }
 
 // Context switches a second of all the threads together.
-double Switch_Rate(const Reading& before, const Reading& after, double wall)
+double Switch_Rate(const ReadingTYPE& before, const ReadingTYPE& after, double wall)
 {
     double rate = 0;
     for (const auto& [name, rates] : Thread_Rates(before, after, wall)) rate += rates.switches;
@@ -351,8 +351,9 @@ CpuFigures Measure_Cpu(const Options& options, bool play, bool beside_allegro, i
         Child game(options.game, {}, game_folder, game_x.Name());
         Child sdl_floor(options.sdl_floor, {}, sdl_folder, sdl_x.Name());
         std::unique_ptr<Child> allegro_floor;
-        if (allegro_x) allegro_floor = std::make_unique<Child>(options.floor, std::vector<std::string>(), allegro_folder,
-                                                               allegro_x->Name());
+        if (allegro_x)
+            allegro_floor = std::make_unique<Child>(options.floor, std::vector<std::string>(), allegro_folder,
+                                                    allegro_x->Name());
         if (!Wait_Until(10, [&game_x] { return game_x.Picture_Shown(); }, 0.01)) {
             Report_Run(what, run, "no menu within 10 s");
             continue;
@@ -362,16 +363,19 @@ CpuFigures Measure_Cpu(const Options& options, bool play, bool beside_allegro, i
             Report_Run(what, run, "the game did not start");
             continue;
         }
-        const Reading game_before = Read(game.Id(), game_x.Server_Id());
-        const Reading sdl_before = Read(sdl_floor.Id(), sdl_x.Server_Id());
-        const Reading allegro_before = allegro_floor ? Read(allegro_floor->Id(), allegro_x->Server_Id()) : Reading();
+        auto read_allegro = [&] {
+            return allegro_floor ? Read(allegro_floor->Id(), allegro_x->Server_Id()) : ReadingTYPE();
+        };
+        const ReadingTYPE game_before = Read(game.Id(), game_x.Server_Id());
+        const ReadingTYPE sdl_before = Read(sdl_floor.Id(), sdl_x.Server_Id());
+        const ReadingTYPE allegro_before = read_allegro();
         const double start = Now();
         if (play) Fly(game_x, window);
         else Sleep_Seconds(window);
         const double wall = Now() - start;
-        const Reading game_after = Read(game.Id(), game_x.Server_Id());
-        const Reading sdl_after = Read(sdl_floor.Id(), sdl_x.Server_Id());
-        const Reading allegro_after = allegro_floor ? Read(allegro_floor->Id(), allegro_x->Server_Id()) : Reading();
+        const ReadingTYPE game_after = Read(game.Id(), game_x.Server_Id());
+        const ReadingTYPE sdl_after = Read(sdl_floor.Id(), sdl_x.Server_Id());
+        const ReadingTYPE allegro_after = read_allegro();
         if (!game.Running() || !sdl_floor.Running() || (allegro_floor && !allegro_floor->Running())) {
             Report_Run(what, run, "a program ended during the measurement");
             continue;
@@ -569,12 +573,18 @@ std::function<bool(double)> At_Most(double limit)
 constexpr const char* SDL_FLOOR = "  SDL floor: window and sound open, polling";
 constexpr const char* ALLEGRO_FLOOR = "  Allegro floor (before): X11 mode, sleeping";
 
-// What a thread of the game is, from its name: the main thread runs the game's loop, SDL
-// names its audio thread after the device, the music names its refill.
+// SDL names its audio thread after the device ("SDLAudioP2").
+bool Sdl_Audio_Thread(const std::string& name)
+{
+    return name.rfind("SDLAudio", 0) == 0;
+}
+
+// What a thread of the game is, from its name: the main thread runs the game's loop, the
+// music names its refill.
 std::string Thread_Role(const std::string& name)
 {
     if (name == MAIN_THREAD) return "the game's loop (main thread)";
-    if (name.rfind("SDLAudio", 0) == 0) return "SDL's audio thread (" + name + ")";
+    if (Sdl_Audio_Thread(name)) return "SDL's audio thread (" + name + ")";
     if (name == "music refill") return "the music's refill";
     return "thread \"" + name + "\"";
 }
@@ -586,7 +596,9 @@ void Add_Threads(std::vector<Figure>& figures, const std::map<std::string, std::
 {
     std::vector<std::string> names;
     for (const auto& [name, samples] : of_thread) names.push_back(name);
-    auto rank = [](const std::string& name) { return name == MAIN_THREAD ? 0 : name.rfind("SDLAudio", 0) == 0 ? 1 : 2; };
+    auto rank = [](const std::string& name) {
+        return name == MAIN_THREAD ? 0 : Sdl_Audio_Thread(name) ? 1 : 2;
+    };
     std::stable_sort(names.begin(), names.end(),
                      [&rank](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
     for (const std::string& name : names)
