@@ -1,14 +1,16 @@
 // The table of ./bench: the micro figures of Google Benchmark (read from its JSON output)
 // and the whole-program figures, measured here on the real executable under private X
-// servers with its sound captured: start-up (plain, and with a settings file of thousands of
-// names to tell the player about), CPU of the idle menu and of play with its X server's and
-// the context switches of all its threads, each beside the library's floor, frame pacing
-// beside the bare frame clock, resident memory, and the replays checked and listed from
-// the command line. Every figure is the median of several runs, shown with their minimum
-// and maximum and the target.
+// servers with its sound going through SDL's disk driver: start-up (plain, and with a
+// settings file of thousands of names to tell the player about), CPU of the idle menu and of
+// play with its X server's and the context switches of its threads, each beside SDL's floor
+// (and at 1x beside the Allegro floor the game stood on before), frame pacing beside the bare
+// frame clock, resident memory, and the replays checked and listed from the command line.
+// Every figure is the median of several runs, shown with their minimum and maximum and the
+// target.
 //
-//   stratofire_program_bench --game GAME --built-game DIR --floor FLOOR --frame-clock CLOCK
-//                            --replay-maker MAKER [--micro JSON] [--runs N] [--only GROUP]
+//   stratofire_program_bench --game GAME --built-game DIR --sdl-floor FLOOR --floor ALLEGRO_FLOOR
+//                            --frame-clock CLOCK --replay-maker MAKER [--micro JSON] [--runs N]
+//                            [--only GROUP]
 //
 // CPU figures take N runs (5 by default), start-up N + 2, the replay figures N each; frame
 // pacing takes three runs of 30 s of play, memory by level three games. GROUP limits the
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -37,7 +40,7 @@ namespace {
 
 struct Options
 {
-    std::string game, built_game, floor, frame_clock, replay_maker, micro;
+    std::string game, built_game, sdl_floor, floor, frame_clock, replay_maker, micro;
     int runs = 5;
     std::string only;  // one group of whole-program figures: start-up, menu, play, scaled, pacing, levels, replays
 
@@ -193,8 +196,8 @@ double Percent_Of_A_Core(double cpu_seconds, double wall_seconds)
     return 100.0 * cpu_seconds / wall_seconds;
 }
 
-// From the idle menu into play: the pointer to the play item (nudged, since Allegro's
-// pointer follows only motion it sees), a click, the menu fading out, and the
+// From the idle menu into play: the pointer to the play item (nudged, so that the menu
+// sees it move there and shows it), a click, the menu fading out, and the
 // count-down's stars moving. Returns once the count-down is over.
 bool Start_Play(XSession& x)
 {
@@ -255,10 +258,10 @@ std::vector<double> Measure_Start_Up(const Options& options, const std::string& 
     XSession x;
     for (int run = 1; run <= options.runs + 2; ++run) {
         RunFolder folder(options.built_game, false);
-        if (!settings.empty()) std::ofstream(folder.Game() + "/stratofire.cfg", std::ios::binary) << settings;
+        if (!settings.empty()) std::ofstream(folder.Settings(), std::ios::binary | std::ios::app) << settings;
         Wait_Until(5, [&x] { return !x.Anything_Shown(); }, 0.02);
         const double start = Now();
-        Child game(options.game, {}, folder.Game(), x.Name(), folder.Home());
+        Child game(options.game, {}, folder, x.Name());
         if (!Wait_Until(10, [&x] { return x.Picture_Shown(); })) {
             Report_Run(what, run, "no menu within 10 s");
             continue;
@@ -270,19 +273,68 @@ std::vector<double> Measure_Start_Up(const Options& options, const std::string& 
 }
 
 // Each per run: % of a core, or context switches a second.
-struct CpuFigures
+struct FloorFiguresTYPE
 {
-    std::vector<double> program, program_x, floor, floor_x, above, above_with_x, switches, floor_switches, peak_kib;
+    std::vector<double> program, program_x, switches;
 };
 
-// The game (idle in its menu, or in play) beside the floor program (Allegro opened as the
-// game opens it, then sleeping), each on its own X server of `screen_width` x
-// `screen_height`, all measured over the same window: the CPU of each program, of each X
-// server (showing a picture costs there too), and each program's context switches, all
-// its threads together (how often it wakes the machine). On a larger server the game comes
-// up full screen there, its picture scaled as it scales it by default: at 2x on 1280x960,
-// at fit on 1366x768.
-CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640, int screen_height = 480)
+struct CpuFigures
+{
+    std::vector<double> program, program_x, above, above_with_x, switches, peak_kib;
+    // The game's, by thread: context switches a second, % of a core.
+    std::map<std::string, std::vector<double>> thread_switches, thread_cpu;
+    FloorFiguresTYPE sdl, allegro;  // allegro: empty unless asked for
+};
+
+// A program and its X server, read together.
+struct ReadingTYPE
+{
+    double program = 0, server = 0;
+    std::map<std::string, ThreadUseTYPE> threads;
+};
+
+ReadingTYPE Read(pid_t program, pid_t server)
+{
+    return {Cpu_Seconds(program), Cpu_Seconds(server), Thread_Use(program)};
+}
+
+// What each thread there at the end took a second between two readings (one there only
+// then was started since): context switches, and CPU in % of a core.
+struct ThreadRatesTYPE
+{
+    double switches = 0, cpu_percent = 0;
+};
+
+std::map<std::string, ThreadRatesTYPE> Thread_Rates(const ReadingTYPE& before, const ReadingTYPE& after, double wall)
+{
+    std::map<std::string, ThreadRatesTYPE> rates;
+    for (const auto& [name, use] : after.threads) {
+        const auto earlier = before.threads.find(name);
+        const ThreadUseTYPE start = earlier == before.threads.end() ? ThreadUseTYPE() : earlier->second;
+        rates[name] = {static_cast<double>(use.switches - start.switches) / wall,
+                       Percent_Of_A_Core(use.cpu_seconds - start.cpu_seconds, wall)};
+    }
+    return rates;
+}
+
+// Context switches a second of all the threads together.
+double Switch_Rate(const ReadingTYPE& before, const ReadingTYPE& after, double wall)
+{
+    double rate = 0;
+    for (const auto& [name, rates] : Thread_Rates(before, after, wall)) rate += rates.switches;
+    return rate;
+}
+
+// The game (idle in its menu, or in play) beside the SDL floor (SDL opened as the game opens
+// it, then only polling and sleeping) and, when asked, beside the Allegro floor the game
+// stood on before, each on its own X server of `screen_width` x `screen_height`, all
+// measured over the same window: the CPU of each program, of each X server (showing a
+// picture costs there too), and each program's context switches, all its threads together
+// (how often it wakes the machine), the game's thread by thread too. On a larger server the
+// game comes up full screen there, its picture scaled as it scales it by default: at 2x on
+// 1280x960, at fit on 1366x768.
+CpuFigures Measure_Cpu(const Options& options, bool play, bool beside_allegro, int screen_width = 640,
+                       int screen_height = 480)
 {
     const std::string what = std::string(play ? "play CPU" : "idle menu CPU") +
                              (screen_width > 640 ? ", " + std::to_string(screen_width) + "x" +
@@ -290,11 +342,18 @@ CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640
                                                  : "");
     const double window = 10;
     CpuFigures result;
-    XSession game_x(screen_width, screen_height), floor_x(screen_width, screen_height);
+    XSession game_x(screen_width, screen_height), sdl_x(screen_width, screen_height);
+    std::unique_ptr<XSession> allegro_x;
+    if (beside_allegro) allegro_x = std::make_unique<XSession>(screen_width, screen_height);
     for (int run = 1; run <= options.runs; ++run) {
-        RunFolder game_folder(options.built_game, false), floor_folder(options.built_game, false);
-        Child game(options.game, {}, game_folder.Game(), game_x.Name(), game_folder.Home());
-        Child floor(options.floor, {}, floor_folder.Game(), floor_x.Name(), floor_folder.Home());
+        RunFolder game_folder(options.built_game, false), sdl_folder(options.built_game, false),
+            allegro_folder(options.built_game, false);
+        Child game(options.game, {}, game_folder, game_x.Name());
+        Child sdl_floor(options.sdl_floor, {}, sdl_folder, sdl_x.Name());
+        std::unique_ptr<Child> allegro_floor;
+        if (allegro_x)
+            allegro_floor = std::make_unique<Child>(options.floor, std::vector<std::string>(), allegro_folder,
+                                                    allegro_x->Name());
         if (!Wait_Until(10, [&game_x] { return game_x.Picture_Shown(); }, 0.01)) {
             Report_Run(what, run, "no menu within 10 s");
             continue;
@@ -304,20 +363,20 @@ CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640
             Report_Run(what, run, "the game did not start");
             continue;
         }
-        const double game_cpu = Cpu_Seconds(game.Id()), floor_cpu = Cpu_Seconds(floor.Id());
-        const double game_x_cpu = Cpu_Seconds(game_x.Server_Id()), floor_x_cpu = Cpu_Seconds(floor_x.Server_Id());
-        const long game_switches = Context_Switches(game.Id()), floor_switches = Context_Switches(floor.Id());
+        auto read_allegro = [&] {
+            return allegro_floor ? Read(allegro_floor->Id(), allegro_x->Server_Id()) : ReadingTYPE();
+        };
+        const ReadingTYPE game_before = Read(game.Id(), game_x.Server_Id());
+        const ReadingTYPE sdl_before = Read(sdl_floor.Id(), sdl_x.Server_Id());
+        const ReadingTYPE allegro_before = read_allegro();
         const double start = Now();
         if (play) Fly(game_x, window);
         else Sleep_Seconds(window);
         const double wall = Now() - start;
-        const double game_percent = Percent_Of_A_Core(Cpu_Seconds(game.Id()) - game_cpu, wall);
-        const double floor_percent = Percent_Of_A_Core(Cpu_Seconds(floor.Id()) - floor_cpu, wall);
-        const double game_x_percent = Percent_Of_A_Core(Cpu_Seconds(game_x.Server_Id()) - game_x_cpu, wall);
-        const double floor_x_percent = Percent_Of_A_Core(Cpu_Seconds(floor_x.Server_Id()) - floor_x_cpu, wall);
-        const double switches = static_cast<double>(Context_Switches(game.Id()) - game_switches) / wall;
-        const double floor_switch_rate = static_cast<double>(Context_Switches(floor.Id()) - floor_switches) / wall;
-        if (!game.Running() || !floor.Running()) {
+        const ReadingTYPE game_after = Read(game.Id(), game_x.Server_Id());
+        const ReadingTYPE sdl_after = Read(sdl_floor.Id(), sdl_x.Server_Id());
+        const ReadingTYPE allegro_after = read_allegro();
+        if (!game.Running() || !sdl_floor.Running() || (allegro_floor && !allegro_floor->Running())) {
             Report_Run(what, run, "a program ended during the measurement");
             continue;
         }
@@ -325,19 +384,36 @@ CpuFigures Measure_Cpu(const Options& options, bool play, int screen_width = 640
             Report_Run(what, run, "the game was lost during the measurement");
             continue;
         }
+        const double game_percent = Percent_Of_A_Core(game_after.program - game_before.program, wall);
+        const double game_x_percent = Percent_Of_A_Core(game_after.server - game_before.server, wall);
+        const double sdl_percent = Percent_Of_A_Core(sdl_after.program - sdl_before.program, wall);
+        const double sdl_x_percent = Percent_Of_A_Core(sdl_after.server - sdl_before.server, wall);
         result.program.push_back(game_percent);
         result.program_x.push_back(game_x_percent);
-        result.floor.push_back(floor_percent);
-        result.floor_x.push_back(floor_x_percent);
-        result.above.push_back(game_percent - floor_percent);
-        result.above_with_x.push_back(game_percent + game_x_percent - floor_percent - floor_x_percent);
-        result.switches.push_back(switches);
-        result.floor_switches.push_back(floor_switch_rate);
+        result.above.push_back(game_percent - sdl_percent);
+        result.above_with_x.push_back(game_percent + game_x_percent - sdl_percent - sdl_x_percent);
+        result.switches.push_back(Switch_Rate(game_before, game_after, wall));
+        for (const auto& [name, rates] : Thread_Rates(game_before, game_after, wall)) {
+            result.thread_switches[name].push_back(rates.switches);
+            result.thread_cpu[name].push_back(rates.cpu_percent);
+        }
         result.peak_kib.push_back(static_cast<double>(Status_KiB(game.Id(), "VmHWM")));
-        Report_Run(what, run,
-                   "game " + Format(game_percent, 2) + "% + X " + Format(game_x_percent, 2) + "%, " +
-                       Format(switches, 0) + " switches/s; floor " + Format(floor_percent, 2) + "% + X " +
-                       Format(floor_x_percent, 2) + "%, " + Format(floor_switch_rate, 0) + " switches/s");
+        result.sdl.program.push_back(sdl_percent);
+        result.sdl.program_x.push_back(sdl_x_percent);
+        result.sdl.switches.push_back(Switch_Rate(sdl_before, sdl_after, wall));
+        std::string text = "game " + Format(game_percent, 2) + "% + X " + Format(game_x_percent, 2) + "%, " +
+                           Format(result.switches.back(), 0) + " switches/s; SDL floor " + Format(sdl_percent, 2) +
+                           "% + X " + Format(sdl_x_percent, 2) + "%, " + Format(result.sdl.switches.back(), 0) +
+                           " switches/s";
+        if (allegro_floor) {
+            result.allegro.program.push_back(Percent_Of_A_Core(allegro_after.program - allegro_before.program, wall));
+            result.allegro.program_x.push_back(Percent_Of_A_Core(allegro_after.server - allegro_before.server, wall));
+            result.allegro.switches.push_back(Switch_Rate(allegro_before, allegro_after, wall));
+            text += "; Allegro floor " + Format(result.allegro.program.back(), 2) + "% + X " +
+                    Format(result.allegro.program_x.back(), 2) + "%, " + Format(result.allegro.switches.back(), 0) +
+                    " switches/s";
+        }
+        Report_Run(what, run, text);
     }
     return result;
 }
@@ -362,7 +438,7 @@ struct PacingFigures
 
 // 30 s of play after the count-down, timed by the game's own frame clock, beside two floors
 // over the same stretch of time: the bare frame clock (the same tick and wait with no game)
-// and the machine's clock (a thread sleeping 16 ms at a time, no Allegro). A game lost
+// and the machine's clock (a thread sleeping 16 ms at a time, no library). A game lost
 // before the 30 s are in is followed by another until they are.
 PacingFigures Measure_Pacing(const Options& options)
 {
@@ -374,17 +450,14 @@ PacingFigures Measure_Pacing(const Options& options)
         RunFolder floor_folder(options.built_game, false);
         const std::string floor_log = floor_folder.File("frames");
         const std::string machine_log = floor_folder.File("machine-frames");
-        Child floor(options.frame_clock, {floor_log, "1000000", "bare"}, floor_folder.Game(), floor_x.Name(),
-                    floor_folder.Home());
-        Child machine(options.frame_clock, {machine_log, "1000000", "machine"}, floor_folder.Game(),
-                      floor_x.Name(), floor_folder.Home());
+        Child floor(options.frame_clock, {floor_log, "1000000", "bare"}, floor_folder, floor_x.Name());
+        Child machine(options.frame_clock, {machine_log, "1000000", "machine"}, floor_folder, floor_x.Name());
         std::vector<double> intervals;
         std::vector<std::pair<double, double>> stretches;  // when the intervals were taken
         for (int game_number = 1; game_number <= 4 && intervals.size() < wanted; ++game_number) {
             RunFolder folder(options.built_game, false);
             const std::string log = folder.File("frames");
-            Child game(options.frame_clock, {log, std::to_string(frames)}, folder.Game(), game_x.Name(),
-                       folder.Home());
+            Child game(options.frame_clock, {log, std::to_string(frames)}, folder, game_x.Name());
             if (!Wait_Until(10, [&game_x] { return game_x.Picture_Shown(); }, 0.01)) break;
             Sleep_Seconds(1);
             if (!Start_Play(game_x)) break;
@@ -454,7 +527,7 @@ std::vector<double> Measure_Level_Growth(const Options& options)
     for (int run = 1; run <= 3; ++run) {
         RunFolder folder(options.built_game, true);
         const std::string log = folder.File("frames");
-        Child game(options.frame_clock, {log, std::to_string(frames)}, folder.Game(), x.Name(), folder.Home());
+        Child game(options.frame_clock, {log, std::to_string(frames)}, folder, x.Name());
         if (!Wait_Until(10, [&x] { return x.Picture_Shown(); }, 0.01)) {
             Report_Run("memory by level", run, "no menu within 10 s");
             continue;
@@ -497,33 +570,78 @@ std::function<bool(double)> At_Most(double limit)
     return [limit](double v) { return v <= limit; };
 }
 
+constexpr const char* SDL_FLOOR = "  SDL floor: window and sound open, polling";
+constexpr const char* ALLEGRO_FLOOR = "  Allegro floor (before): X11 mode, sleeping";
+
+// SDL names its audio thread after the device ("SDLAudioP2").
+bool Sdl_Audio_Thread(const std::string& name)
+{
+    return name.rfind("SDLAudio", 0) == 0;
+}
+
+// What a thread of the game is, from its name: the main thread runs the game's loop, the
+// music names its refill.
+std::string Thread_Role(const std::string& name)
+{
+    if (name == MAIN_THREAD) return "the game's loop (main thread)";
+    if (Sdl_Audio_Thread(name)) return "SDL's audio thread (" + name + ")";
+    if (name == "music refill") return "the music's refill";
+    return "thread \"" + name + "\"";
+}
+
+// A row for each of the game's threads, by `of_thread`: the game's loop first, SDL's audio
+// thread next, the rest by name.
+void Add_Threads(std::vector<Figure>& figures, const std::map<std::string, std::vector<double>>& of_thread,
+                 const std::string& unit, int decimals)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, samples] : of_thread) names.push_back(name);
+    auto rank = [](const std::string& name) {
+        return name == MAIN_THREAD ? 0 : Sdl_Audio_Thread(name) ? 1 : 2;
+    };
+    std::stable_sort(names.begin(), names.end(),
+                     [&rank](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    for (const std::string& name : names)
+        figures.push_back({"    " + Thread_Role(name), of_thread.at(name), unit, decimals, "", nullptr});
+}
+
 void Add_Idle_Menu(std::vector<Figure>& figures, const CpuFigures& menu, const std::string& at)
 {
     figures.push_back({"CPU, idle menu" + at, menu.program, "% core", 2, "", nullptr});
-    figures.push_back({"  floor: Allegro opened, sleeping", menu.floor, "% core", 2, "", nullptr});
-    figures.push_back({"  idle menu above its floor", menu.above, "points", 2, "<= 2", At_Most(2)});
+    figures.push_back({SDL_FLOOR, menu.sdl.program, "% core", 2, "", nullptr});
+    if (!menu.allegro.program.empty())
+        figures.push_back({ALLEGRO_FLOOR, menu.allegro.program, "% core", 2, "", nullptr});
+    figures.push_back({"  idle menu above the SDL floor", menu.above, "points", 2, "<= 2", At_Most(2)});
 }
 
-// The game and its X server beside the floor and its X server; `limit` holds the two
-// together (`with_x`) or the game's own share.
+// The game and its X server beside the floors and theirs; `limit` holds the game and its
+// server together above the SDL floor and its server (`with_x`), or the game's own share.
 void Add_Play(std::vector<Figure>& figures, const CpuFigures& play, const std::string& at, double limit, bool with_x)
 {
     const std::string target = "<= " + Format(limit, 0);
     figures.push_back({"CPU, play" + at, play.program, "% core", 2, "", nullptr});
+    Add_Threads(figures, play.thread_cpu, "% core", 2);
     figures.push_back({"  its X server", play.program_x, "% core", 2, "", nullptr});
-    figures.push_back({"  floor: Allegro opened, sleeping", play.floor, "% core", 2, "", nullptr});
-    figures.push_back({"  the floor's X server", play.floor_x, "% core", 2, "", nullptr});
-    figures.push_back({"  play above its floor", play.above, "points", 2, with_x ? "" : target,
+    figures.push_back({SDL_FLOOR, play.sdl.program, "% core", 2, "", nullptr});
+    figures.push_back({"  the SDL floor's X server", play.sdl.program_x, "% core", 2, "", nullptr});
+    if (!play.allegro.program.empty()) {
+        figures.push_back({ALLEGRO_FLOOR, play.allegro.program, "% core", 2, "", nullptr});
+        figures.push_back({"  the Allegro floor's X server", play.allegro.program_x, "% core", 2, "", nullptr});
+    }
+    figures.push_back({"  play above the SDL floor", play.above, "points", 2, with_x ? "" : target,
                        with_x ? nullptr : At_Most(limit)});
-    figures.push_back({"  play and X server above the floor's", play.above_with_x, "points", 2, with_x ? target : "",
-                       with_x ? At_Most(limit) : nullptr});
+    figures.push_back({"  play and X server above the SDL floor's", play.above_with_x, "points", 2,
+                       with_x ? target : "", with_x ? At_Most(limit) : nullptr});
 }
 
 void Add_Switches(std::vector<Figure>& figures, const CpuFigures& cpu, const std::string& what, double limit)
 {
     figures.push_back({"context switches, " + what + ", all threads", cpu.switches, "/s", 0,
                        "<= " + Format(limit, 0), At_Most(limit)});
-    figures.push_back({"  floor beside it", cpu.floor_switches, "/s", 0, "", nullptr});
+    Add_Threads(figures, cpu.thread_switches, "/s", 0);
+    figures.push_back({"  SDL floor beside it, all threads", cpu.sdl.switches, "/s", 0, "", nullptr});
+    if (!cpu.allegro.switches.empty())
+        figures.push_back({"  Allegro floor beside it, all threads", cpu.allegro.switches, "/s", 0, "", nullptr});
 }
 
 struct ReplayFigures
@@ -542,7 +660,7 @@ ReplayFigures Measure_Replays(const Options& options)
     // Runs `program` with `arguments` in the game folder; its CPU seconds, or a negative
     // number when it did not end with `status`.
     auto run = [&folder](const std::string& program, const std::vector<std::string>& arguments, int status) {
-        Child child(program, arguments, folder.Game(), "", folder.Home());
+        Child child(program, arguments, folder, "");
         int ended = 0;
         double cpu = 0;
         return child.Wait(ended, cpu) && ended == status ? cpu : -1.0;
@@ -581,6 +699,7 @@ Options Parse(int argc, char** argv)
         const std::string flag = argv[i], value = argv[i + 1];
         if (flag == "--game") o.game = value;
         else if (flag == "--built-game") o.built_game = value;
+        else if (flag == "--sdl-floor") o.sdl_floor = value;
         else if (flag == "--floor") o.floor = value;
         else if (flag == "--frame-clock") o.frame_clock = value;
         else if (flag == "--replay-maker") o.replay_maker = value;
@@ -589,11 +708,13 @@ Options Parse(int argc, char** argv)
         else if (flag == "--only") o.only = value;
         else throw std::runtime_error("unknown option " + flag);
     }
-    if (o.game.empty() || o.built_game.empty() || o.floor.empty() || o.frame_clock.empty() || o.replay_maker.empty())
-        throw std::runtime_error("usage: stratofire_program_bench --game GAME --built-game DIR --floor FLOOR "
-                                 "--frame-clock GAME2 --replay-maker MAKER [--micro JSON] [--runs N] [--only GROUP]");
+    if (o.game.empty() || o.built_game.empty() || o.sdl_floor.empty() || o.floor.empty() || o.frame_clock.empty() ||
+        o.replay_maker.empty())
+        throw std::runtime_error("usage: stratofire_program_bench --game GAME --built-game DIR --sdl-floor FLOOR "
+                                 "--floor FLOOR --frame-clock GAME2 --replay-maker MAKER [--micro JSON] [--runs N] "
+                                 "[--only GROUP]");
     // The programs run from folders of their own.
-    for (std::string* path : {&o.game, &o.built_game, &o.floor, &o.frame_clock, &o.replay_maker})
+    for (std::string* path : {&o.game, &o.built_game, &o.sdl_floor, &o.floor, &o.frame_clock, &o.replay_maker})
         *path = std::filesystem::absolute(*path).string();
     return o;
 }
@@ -622,14 +743,14 @@ int main(int argc, char** argv)
 
         std::vector<double> peak_mib;
         if (options.Wants("menu")) {
-            const CpuFigures menu = Measure_Cpu(options, false);
+            const CpuFigures menu = Measure_Cpu(options, false, true);
             Add_Idle_Menu(figures, menu, " (its loop sound playing)");
-            Add_Switches(figures, menu, "idle menu", 300);
+            Add_Switches(figures, menu, "idle menu", 200);
         }
         if (options.Wants("play")) {
-            const CpuFigures play = Measure_Cpu(options, true);
+            const CpuFigures play = Measure_Cpu(options, true, true);
             Add_Play(figures, play, " (music, shots and hits sounding)", 2, true);
-            Add_Switches(figures, play, "play", 400);
+            Add_Switches(figures, play, "play", 300);
             for (double kib : play.peak_kib) peak_mib.push_back(kib / 1024);
         }
 
@@ -644,7 +765,7 @@ int main(int argc, char** argv)
                                nullptr});
             figures.push_back({"  floor: bare frame clock, 99th percentile", pacing.floor_p99_ms, "ms", 1, "",
                                nullptr});
-            figures.push_back({"  floor: machine clock (no Allegro), mean", pacing.machine_mean_ms, "ms", 2, "",
+            figures.push_back({"  floor: machine clock (no library), mean", pacing.machine_mean_ms, "ms", 2, "",
                                nullptr});
             figures.push_back({"  floor: machine clock, 99th percentile", pacing.machine_p99_ms, "ms", 1, "",
                                nullptr});
@@ -654,16 +775,16 @@ int main(int argc, char** argv)
             for (int scale : {2, 3}) {
                 const std::string size = std::to_string(640 * scale) + "x" + std::to_string(480 * scale);
                 const std::string at = " at " + std::to_string(scale) + "x, full screen " + size;
-                Add_Idle_Menu(figures, Measure_Cpu(options, false, 640 * scale, 480 * scale), at);
+                Add_Idle_Menu(figures, Measure_Cpu(options, false, false, 640 * scale, 480 * scale), at);
                 // At 2x the game and its X server together, as a player pays for them; 3x is held
                 // to the game's own share.
-                const CpuFigures play = Measure_Cpu(options, true, 640 * scale, 480 * scale);
-                if (scale == 2) Add_Play(figures, play, at, 3, true);
+                const CpuFigures play = Measure_Cpu(options, true, false, 640 * scale, 480 * scale);
+                if (scale == 2) Add_Play(figures, play, at, 4, true);
                 else Add_Play(figures, play, at, 10, false);
             }
             // Fit on the commonest small laptop screen: fewer pixels than 2x, held to its target.
-            Add_Play(figures, Measure_Cpu(options, true, 1366, 768), " at fit, full screen 1366x768 (1024x768)", 6,
-                     false);
+            Add_Play(figures, Measure_Cpu(options, true, false, 1366, 768), " at fit, full screen 1366x768 (1024x768)",
+                     6, false);
         }
 
         if (options.Wants("play"))

@@ -1,10 +1,10 @@
 // The game as shipped, with a recorder on its frame clock: the monotonic time of each of
 // its first FRAMES frame boundaries (count-down included) goes into OUTPUT as it happens.
-// With "bare", Allegro is started as the game starts it and the game's frame clock (the
-// tick counter and the frame wait) runs alone, with no game: the pacing floor of the
-// library. With "machine", there is no Allegro at all: one thread sleeps 16 ms from each
-// boundary to the next, the same rule without the game's code: the pacing floor of the
-// machine itself.
+// With "bare", the game's libraries are started as the game starts them (its window and
+// sound through SDL, Allegro drawing) and the game's frame clock (the tick counter and the
+// frame wait) runs alone, with no game: the pacing floor of the libraries. With "machine",
+// there is no library at all: one thread sleeps 16 ms from each boundary to the next, the
+// same rule without the game's code: the pacing floor of the machine itself.
 //
 //   stratofire_frame_clock OUTPUT FRAMES [bare|machine]     (run from the game folder)
 //

@@ -41,11 +41,12 @@ RunFolder::RunFolder(const std::string& built_game, bool empty_levels)
     root_ = pattern;
 
     fs::create_directories(Home());
-    Write_File(fs::path(Home()) / ".asoundrc", "pcm.!default { type file; slave.pcm \"null\"; file \"" +
-                                                   File("sound.wav") + "\"; format \"wav\" }\n");
 
     const fs::path game = Game();
     fs::create_directories(game);
+    // The path a machine without a graphics card takes anyway; with one, an X server of
+    // its own would give SDL's renderer nothing but a software OpenGL.
+    Write_File(Settings(), "[display]\nrenderer = software\n");
     fs::create_directory_symlink(fs::absolute(fs::path(built_game) / "images"), game / "images");
     fs::create_directory_symlink(fs::absolute(fs::path(built_game) / "sound"), game / "sound");
     if (!empty_levels) {
@@ -62,15 +63,28 @@ RunFolder::RunFolder(const std::string& built_game, bool empty_levels)
     Write_File(game / "levels/level_names.dat", names);
 }
 
+std::map<std::string, std::string> RunFolder::Environment() const
+{
+    // An empty XDG_DATA_HOME counts as unset: the scores go under this home too.
+    return {{"HOME", Home()},
+            {"XDG_CONFIG_HOME", Home() + "/.config"},
+            {"XDG_DATA_HOME", ""},
+            {"XDG_CONFIG_DIRS", File("xdg")},
+            {"SDL_AUDIODRIVER", "disk"},
+            {"SDL_DISKAUDIOFILE", File("sound.raw")}};
+}
+
 RunFolder::~RunFolder()
 {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
 }
 
-Child::Child(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
-             const std::string& display, const std::string& home)
+Child::Child(const std::string& program, const std::vector<std::string>& arguments, const RunFolder& folder,
+             const std::string& display)
 {
+    const std::string place = folder.Game();
+    const std::map<std::string, std::string> environment = folder.Environment();
     std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     pid_ = fork();
@@ -78,10 +92,11 @@ Child::Child(const std::string& program, const std::vector<std::string>& argumen
     if (pid_ == 0) {
         int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);  // ALSA reports the missing card there
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("HOME", home.c_str(), 1);
+        dup2(quiet, STDERR_FILENO);  // SDL's disk driver announces itself there
+        if (chdir(place.c_str()) != 0) _exit(126);
+        if (display.empty()) unsetenv("DISPLAY");
+        else setenv("DISPLAY", display.c_str(), 1);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -122,9 +137,12 @@ bool Child::Running()
     return !reaped_;
 }
 
-double Cpu_Seconds(pid_t pid)
+namespace {
+
+// utime + stime of a /proc stat file, in seconds; -1 when it cannot be read.
+double Stat_Cpu_Seconds(const fs::path& stat)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::ifstream in(stat);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The command name in parentheses may hold spaces: fields are counted after it.
     size_t close = text.rfind(')');
@@ -142,18 +160,31 @@ double Cpu_Seconds(pid_t pid)
     return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-long Context_Switches(pid_t pid)
+} // namespace
+
+double Cpu_Seconds(pid_t pid)
 {
-    long switches = 0;
+    return Stat_Cpu_Seconds("/proc/" + std::to_string(pid) + "/stat");
+}
+
+std::map<std::string, ThreadUseTYPE> Thread_Use(pid_t pid)
+{
+    std::map<std::string, ThreadUseTYPE> use;
+    const std::string process = "/proc/" + std::to_string(pid) + "/task";
     std::error_code error;
-    for (const fs::directory_entry& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    for (const fs::directory_entry& task : fs::directory_iterator(process, error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (task.path().filename() == std::to_string(pid)) name = MAIN_THREAD;
+        ThreadUseTYPE& thread = use[name];
         std::ifstream in(task.path() / "status");
         std::string line;
         while (std::getline(in, line))
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                switches += std::atol(line.c_str() + line.find(':') + 1);
+                thread.switches += std::atol(line.c_str() + line.find(':') + 1);
+        thread.cpu_seconds += std::max(0.0, Stat_Cpu_Seconds(task.path() / "stat"));
     }
-    return switches;
+    return use;
 }
 
 long Status_KiB(pid_t pid, const std::string& field)

@@ -21,7 +21,7 @@ int Ignore_X_Error(Display*, XErrorEvent*)
     return 0;
 }
 
-// The game's drawing window: a viewable window of the screen's size with no such window inside it.
+// The game's window: a viewable window of the screen's size with no such window inside it.
 Window Find_Drawing_Window(Display* display, Window window, int width, int height)
 {
     Window root = 0, parent = 0, found = 0;

@@ -31,7 +31,7 @@ public:
     // True when some pixel of the screen is not black.
     bool Anything_Shown();
     // True when the screen holds more than one colour: a picture, not black and not the
-    // single flat colour the X11 driver flashes while it sets the mode.
+    // single flat colour of a window shown before its first picture.
     bool Picture_Shown();
     // The number of pixels that differ between two captures taken `gap_ms` apart: the
     // menu at rest is still, play scrolls its stars.
@@ -42,7 +42,7 @@ public:
     // The pointer and the left button, as a hand moves them.
     void Move_Pointer(int x, int y);
     void Left_Button(bool down);
-    // Gives the game's drawing window the keyboard focus; false while there is none.
+    // Gives the game's window the keyboard focus; false while there is none.
     bool Focus_Game();
     // An X key name ("Control_L", "Left", "Return") pressed or let go.
     void Key(const char* name, bool down);
