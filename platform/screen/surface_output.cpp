@@ -1,5 +1,6 @@
 #include "platform/screen/surface_output.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,7 @@ public:
     {
         for (int x = 0; x <= place.picture_width; ++x)
             myColumns.push_back(Scaled_Start(x, place.picture_width, place.width));
+        if (place.width % place.picture_width == 0) myWhole = place.width / place.picture_width;
         SDL_FillRect(myShown, nullptr, SDL_MapRGB(myShown->format, 0, 0, 0));
         if (myWindow) myRects.push_back({0, 0, myShown->w, myShown->h});
     }
@@ -23,7 +25,9 @@ public:
         if (myOwnShown) SDL_FreeSurface(myShown);
     }
 
-    bool Takes_Tiles() const override { return myPlace.width != myPlace.picture_width; }
+    // Stars change a pixel of nearly every row: the rectangle round a frame's changes is
+    // nearly the whole picture, the changed tiles a tenth of it.
+    bool Takes_Tiles() const override { return true; }
 
     void Set_Palette(const RGB* palette) override
     {
@@ -40,10 +44,15 @@ public:
         for (int y = area.y; y < area.y + area.h; ++y) {
             const unsigned char* from = shown->line[y] + area.x;
             Uint32* row = Line(Row(y));
-            for (int x = 0; x < area.w; ++x) {
-                const Uint32 colour = myColours[from[x]];
-                for (int column = myColumns[area.x + x]; column < myColumns[area.x + x + 1]; ++column)
-                    row[column] = colour;
+            if (myWhole == 1) {
+                for (int x = 0; x < area.w; ++x) row[first_column + x] = myColours[from[x]];
+            } else if (myWhole > 1) {
+                Uint32* to = row + first_column;
+                for (int x = 0; x < area.w; ++x, to += myWhole)
+                    std::fill(to, to + myWhole, myColours[from[x]]);
+            } else {
+                for (int x = 0; x < area.w; ++x)
+                    std::fill(row + myColumns[area.x + x], row + myColumns[area.x + x + 1], myColours[from[x]]);
             }
             // The other rows of the block are the same pixels.
             for (int copy = Row(y) + 1; copy < Row(y + 1); ++copy)
@@ -81,6 +90,7 @@ private:
     bool myOwnShown;
     PicturePlaceTYPE myPlace;
     std::vector<int> myColumns;  // where each picture column starts on the surface, from the picture's left
+    int myWhole = 0;             // the scale across where it is a whole number, else 0
     Uint32 myColours[PAL_SIZE] = {};
     std::vector<SDL_Rect> myRects;  // written since the last Present
 };
