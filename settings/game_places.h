@@ -43,7 +43,7 @@ void Enter_Game_Places();
 // Then, once the game is sure to start: makes the scores folder if it is missing and
 // takes the scores lock. Says on stderr what stands in the way. False only when another
 // copy of the game holds the scores: its window is brought to the front where it can be
-// found (platform/files/running_window.h), else the refusal is said in a message window as
+// found (platform/files/running_window.h), else the refusal is said in a message box as
 // well, which goes by itself after 15 s (Refuse_Start). The caller ends with status 1.
 bool Claim_Scores_Folder();
 // The folder whose scores lock this process holds, where it records its window once that
