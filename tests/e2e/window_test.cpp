@@ -157,24 +157,27 @@ TEST_F(GameWindow, ARendererThatCannotBeMadeLeavesThePictureToTheProcessor)
     EXPECT_EQ(Lines_Starting("stratofire: the processor writes the picture into the window"), 1) << Game_Output();
 }
 
-// Without a sound device, or with one that goes away, one line says so and a game plays.
-TEST_F(GameWindow, WithoutASoundDeviceOneLineSaysSoAndTheGamePlays)
+// Without a sound device, or with one that goes away in play, one line says so and a game
+// plays on in silence.
+TEST_F(GameWindow, ASoundDeviceMissingOrGoneCostsOneLineAndTheGamePlaysOn)
 {
-    ASSERT_NO_FATAL_FAILURE(Start_With_Settings("", {{"SDL_AUDIODRIVER", "nosuchdriver"}}));
-    ASSERT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return !Menu_Shows(shot, 1); }));
-    EXPECT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 485, INFO_Y, "Weapon:"); }, 20000ms))
-        << "no play";
-    EXPECT_EQ(Lines_Starting("stratofire: no sound device ("), 1) << Game_Output();
-}
-
-TEST_F(GameWindow, ASoundDeviceThatGoesAwayCostsOneLineAndTheGamePlaysOn)
-{
-    // A disk that takes nothing: the device fails at its first write.
-    ASSERT_NO_FATAL_FAILURE(Start_With_Settings("", {{"SDL_DISKAUDIOFILE", "/dev/full"}}));
-    ASSERT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return !Menu_Shows(shot, 1); }));
-    EXPECT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 485, INFO_Y, "Weapon:"); }, 20000ms))
-        << "no play";
-    EXPECT_EQ(Lines_Starting("stratofire: the sound device went away"), 1) << Game_Output();
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> env;
+        const char* line;
+    } cases[] = {
+        {"no device", {{"SDL_AUDIODRIVER", "nosuchdriver"}}, "stratofire: no sound device ("},
+        // A disk that takes nothing: the device fails at its first write.
+        {"gone", {{"SDL_DISKAUDIOFILE", "/dev/full"}}, "stratofire: the sound device went away"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Start_With_Settings("", c.env));
+        ASSERT_TRUE(Hold_Key("Return", [&](const Screenshot& shot) { return !Menu_Shows(shot, 1); }));
+        EXPECT_TRUE(Wait_For([](const Screenshot& shot) { return Shows_Text(shot, 485, INFO_Y, "Weapon:"); }, 20000ms))
+            << "no play";
+        EXPECT_EQ(Lines_Starting(c.line), 1) << Game_Output();
+    }
 }
 
 } // namespace
