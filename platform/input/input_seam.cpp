@@ -21,6 +21,7 @@ void Run_Script()
 } // namespace
 
 // The pads are polled with the keyboard everywhere: the menus and boxes answer the pad too.
+// One pump of SDL's queue serves both.
 void Input_Poll_Keyboard()
 {
     Take_Device_Events();

@@ -161,9 +161,8 @@ void Read_Pads()
 void Pads_Start(std::ostream& messages)
 {
     if (started) return;
-    // The game's own signal handling stays as it is; the pads are read whichever window
-    // has the focus, as the kernel's joystick devices always were.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The pads are read whichever window has the focus, as the kernel's joystick devices
+    // always were.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         messages << "stratofire: the pads cannot be read (" << SDL_GetError() << "); the keyboard and mouse play\n";
@@ -203,7 +202,6 @@ bool Add_Pad_Mapping(const std::string& line, std::string& why)
 void Pads_Poll()
 {
     if (!started) return;
-    SDL_PumpEvents();
     Take_Pad_Events();
     Read_Pads();
 }

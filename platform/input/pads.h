@@ -26,9 +26,10 @@ void Pads_Stop();
 // A mapping line in SDL's format ("GUID,name,a:b0,..."); false with `why` when SDL refuses it.
 bool Add_Pad_Mapping(const std::string& line, std::string& why);
 
-// Takes the pads' events from SDL's queue (a pad added is opened, one removed is closed and
-// counted in the state's `removed`), then reads every open pad into the pad state. Nothing
-// while the pads are not started: a test's state stays as the test wrote it.
+// Takes the pads' events from SDL's queue, filled by the window's events' pump just before
+// (device_events.h: a pad added is opened, one removed is closed and counted in the state's
+// `removed`), then reads every open pad into the pad state. Nothing while the pads are not
+// started: a test's state stays as the test wrote it.
 void Pads_Poll();
 
 // Every pad that can rumbles at `strength` (of 65535) for `ms` milliseconds.
