@@ -106,9 +106,15 @@ TEST_F(GameWindow, UnderAWindowManagerFullScreenIsItsAndItsCloseShortcutEndsTheG
     View_Window();
     ASSERT_TRUE(display_->WaitForGameWindow(Scaled(10000ms))) << "no 1280x960 window after Alt+Enter";
     EXPECT_FALSE(display_->Full_Screen_State(display_->FindGameWindow()));
-    // The manager places the window where it likes, and may move it once it shows.
-    EXPECT_TRUE(Wait_For([&](const Screenshot&) { return display_->FindGameWindow() && Menu_Shows(Capture(), 1); },
-                         10000ms))
+    // The manager places the window where it likes, and may move it once it shows; the
+    // pointer, left where it was on the screen, is put back where the menu is not compared.
+    EXPECT_TRUE(Wait_For(
+        [&](const Screenshot&) {
+            if (!display_->FindGameWindow()) return false;
+            Nudge_Pointer();
+            return Menu_Shows(Capture(), 1);
+        },
+        10000ms))
         << Describe_Menu(Last(), 1);
     Press_Alt_Enter();
     View_Full_Screen();
