@@ -135,13 +135,13 @@ void Draw_Weapon(Canvas& c, int centre_x, int y, int weapon, const Canvas& shot)
     Draw_Key_Cap(c, group_x + 4, shot_floor - 16, key);
     c.Draw_Over(shot, group_x + key_w + 6, shot_floor - shot.Height());
 
-    Draw_Text_Centred(c, centre_x, y + 38, WEAPON_NAMES[weapon], Caption_Style(Shade(GREY, 14)));
+    Draw_Text_Centred(c, centre_x, y + 37, WEAPON_NAMES[weapon], Caption_Style(Shade(GREY, 14)));
     std::string damage = std::to_string(DamageValues[weapon]);
     if (YBulletVelocities[weapon] == *std::min_element(YBulletVelocities, YBulletVelocities + NUM_WEAPONS))
         damage += " SLOW";
-    Draw_Text_Centred(c, centre_x, y + 54, damage, Caption_Style(Shade(GOLD, 12)));
+    Draw_Text_Centred(c, centre_x, y + 52, damage, Caption_Style(Shade(GOLD, 12)));
 
-    Draw_Damage_Bar(c, centre_x - DAMAGE_BAR_W / 2, y + 64, DamageValues[weapon]);
+    Draw_Damage_Bar(c, centre_x - DAMAGE_BAR_W / 2, y + 62, DamageValues[weapon]);
 }
 
 }
@@ -160,8 +160,8 @@ Canvas Controls_Card(int w, int h)
     std::vector<Canvas> shots = Player_Shot_Pictures();
     const int column_w = (w - 32) / NUM_WEAPONS;
     for (int weapon = 0; weapon < NUM_WEAPONS; ++weapon)
-        Draw_Weapon(c, 16 + column_w * weapon + column_w / 2, below_heading + 26, weapon, Opaque_Part(shots[weapon]));
-    Draw_Pad_Line(c, 20, w - 16, h - 17);
+        Draw_Weapon(c, 16 + column_w * weapon + column_w / 2, below_heading + 22, weapon, Opaque_Part(shots[weapon]));
+    Draw_Pad_Line(c, 20, w - 16, h - 21);
     return c;
 }
 
