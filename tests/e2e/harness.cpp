@@ -93,17 +93,22 @@ void PlayedGame::TearDown()
         if (output.find(report) != std::string::npos) ADD_FAILURE() << "the game reported \"" << report << "\"";
 
     bool failed = Test_Failed();
+    std::string windows;
     if (failed && display_) {
         try {
             Capture().Save_Png(scratch_ + "/at-failure.png");
+            display_->Capture_Screen().Save_Png(scratch_ + "/screen-at-failure.png");
             if (last_) last_->Save_Png(scratch_ + "/last-awaited.png");
         } catch (const std::exception&) {
         }
+        windows = display_->Describe_Windows();
     }
     game_.reset();       // ends the game by its id if it still runs
     display_.reset();    // then the X server
     if (failed) {
-        std::cout << "[ e2e ] kept " << scratch_ << " (at-failure.png, last-awaited.png, game.log, capture.raw)\n";
+        std::cout << "[ e2e ] kept " << scratch_
+                  << " (at-failure.png, screen-at-failure.png, last-awaited.png, game.log, capture.raw)\n";
+        std::cout << "[ e2e ] windows on the screen at the failure:\n" << windows;
         std::cout << "[ e2e ] game output (ALSA's complaints about the missing card left out):\n";
         std::istringstream lines(Game_Output());
         for (std::string line; std::getline(lines, line);)

@@ -77,6 +77,38 @@ int Ignore_X_Error(Display*, XErrorEvent*)
     return 0;
 }
 
+// The mapped windows below `window`, a line each, indented by depth.
+void Describe_Below(Display* display, Window window, int depth, std::ostringstream& out)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, children[i], root, 0, 0, &x, &y, &child);
+        out << std::string(static_cast<size_t>(2 * depth), ' ') << "0x" << std::hex << children[i] << std::dec << " "
+            << attributes.width << "x" << attributes.height << "+" << x << "+" << y;
+        XClassHint hint{};
+        if (XGetClassHint(display, children[i], &hint)) {
+            out << " class " << (hint.res_class ? hint.res_class : "");
+            if (hint.res_name) XFree(hint.res_name);
+            if (hint.res_class) XFree(hint.res_class);
+        }
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            out << " \"" << name << "\"";
+            XFree(name);
+        }
+        out << "\n";
+        Describe_Below(display, children[i], depth + 1, out);
+    }
+    if (children) XFree(children);
+}
+
 void Collect_Game_Windows(Display* display, Window window, int width, int height, std::vector<Window>& found)
 {
     Window root = 0, parent = 0;
@@ -379,6 +411,13 @@ unsigned long PrivateDisplay::Focused_Window()
     int revert = 0;
     XGetInputFocus(display_, &focus, &revert);
     return focus == PointerRoot ? 0 : focus;
+}
+
+std::string PrivateDisplay::Describe_Windows()
+{
+    std::ostringstream out;
+    Describe_Below(display_, DefaultRootWindow(display_), 0, out);
+    return out.str();
 }
 
 void PrivateDisplay::Close_Game_Window()

@@ -78,6 +78,9 @@ public:
     bool Full_Screen_State(unsigned long window);
     // The window that has the keyboard focus (0 for none).
     unsigned long Focused_Window();
+    // Every mapped window, a line each, nested as they are: id, size and place on the
+    // screen, class and title. For a failed test's report.
+    std::string Describe_Windows();
 
     // The game's drawing window: a mapped window of the view's size with none of that size inside.
     // 0 while there is none.
