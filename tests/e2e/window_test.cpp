@@ -91,8 +91,7 @@ TEST_F(GameWindow, UnderAWindowManagerFullScreenIsItsAndItsCloseShortcutEndsTheG
     manager.env = {{"DISPLAY", display_->Name()}, {"HOME", Home_Folder()}};
     manager.output_file = Scratch_Folder() + "/openbox.log";
     ChildProcess openbox(manager);
-    // Openbox names its check window on the root once it runs.
-    ASSERT_TRUE(Wait_For([&](const Screenshot&) { return display_->Window_Manager_Runs(); }, 10000ms));
+    ASSERT_TRUE(Wait_For([&](const Screenshot&) { return display_->Window_Manager_Ready(); }, 10000ms));
 
     View_Full_Screen();
     GameLaunch launch;

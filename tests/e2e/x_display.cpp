@@ -342,9 +342,17 @@ unsigned long PrivateDisplay::Window_Of_Process(long pid)
     return found;
 }
 
-bool PrivateDisplay::Window_Manager_Runs()
+bool PrivateDisplay::Window_Manager_Ready()
 {
-    return X_Window_Manager_Runs(display_, DefaultRootWindow(display_));
+    if (!X_Window_Manager_Runs(display_, DefaultRootWindow(display_))) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_NET_CLIENT_LIST", False), 0, 0,
+                       False, AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    return type != None;
 }
 
 bool PrivateDisplay::Full_Screen_State(unsigned long window)

@@ -72,8 +72,10 @@ public:
     Rect Window_Area(unsigned long window);
     // Gives the window the keyboard focus.
     void Focus(unsigned long window);
-    // A window manager runs: it names a window of its own on the root window.
-    bool Window_Manager_Runs();
+    // A window manager runs (it names a window of its own on the root window) and has
+    // finished starting: it lists the windows it manages there (_NET_CLIENT_LIST, empty at
+    // first). Openbox names its window before it is ready to manage the game's.
+    bool Window_Manager_Ready();
     // The window is full screen as a window manager has it (_NET_WM_STATE_FULLSCREEN).
     bool Full_Screen_State(unsigned long window);
     // The window that has the keyboard focus (0 for none).
