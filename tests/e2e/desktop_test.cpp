@@ -138,11 +138,7 @@ protected:
 // are closed, each over it.
 TEST_F(SecondCopy, WhereTheFirstCopysWindowIsGoneShowsItsRefusalInAWindowUntilItIsClosed)
 {
-    display_->View_Picture({1, 0, 0, 640, 480});
-    GameLaunch launch;
-    launch.arguments = {"--window", "--scale", "1"};
-    Start_Game(launch);
-    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_NO_FATAL_FAILURE(Start_In_A_Window());
     ASSERT_TRUE(Wait_For_Menu(1)) << Describe_Menu(Last(), 1);
     const std::string record = Game_Folder() + "/scores.window";
     ASSERT_TRUE(Wait_For([&](const Screenshot&) { return Read_File(record).find(display_->Name()) != std::string::npos; },

@@ -127,6 +127,15 @@ void PlayedGame::Start_Game(const std::string& folder, bool exit_checked)
     Start_Game(launch);
 }
 
+void PlayedGame::Start_In_A_Window()
+{
+    display_->View_Picture({1, 0, 0, 640, 480});
+    GameLaunch launch;
+    launch.arguments = {"--window", "--scale", "1"};
+    Start_Game(launch);
+    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+}
+
 void PlayedGame::Start_Game(const GameLaunch& launch)
 {
     ProcessOptions options = Launch_Options(launch, "game.log");

@@ -92,6 +92,8 @@ protected:
     // the test will wait for the program to end by itself and check its status.
     void Start_Game(const std::string& folder = "", bool exit_checked = false);
     void Start_Game(const GameLaunch& launch);
+    // Starts the game in a window at scale 1 (--window --scale 1) and waits for its window.
+    void Start_In_A_Window();
     // The game's start as Start_Game makes it, for a second copy a test starts itself.
     ProcessOptions Launch_Options(const GameLaunch& launch, const std::string& log_name);
     const std::string& Scratch_Folder() const { return scratch_; }

@@ -134,11 +134,7 @@ TEST_F(GameWindow, UnderAWindowManagerFullScreenIsItsAndItsCloseShortcutEndsTheG
 // menu item, where a first Enter would choose it.
 TEST_F(GameWindow, InAWindowThePointerStartsInThePicturesMiddle)
 {
-    display_->View_Picture({1, 0, 0, 640, 480});
-    GameLaunch launch;
-    launch.arguments = {"--window", "--scale", "1"};
-    Start_Game(launch);
-    ASSERT_TRUE(Wait_For_Window(20000ms)) << Game_Output();
+    ASSERT_NO_FATAL_FAILURE(Start_In_A_Window());
     EXPECT_TRUE(Wait_For([&](const Screenshot&) { return display_->PointerAt(320, 240); }, 5000ms))
         << "the pointer is not in the middle of the picture";
 }

@@ -77,57 +77,76 @@ int Ignore_X_Error(Display*, XErrorEvent*)
     return 0;
 }
 
-// The mapped windows below `window`, a line each, indented by depth.
-void Describe_Below(Display* display, Window window, int depth, std::ostringstream& out)
+// The children of `window` that are mapped and viewable, bottom of the stack first.
+struct ShownChild
 {
+    Window window;
+    XWindowAttributes attributes;
+};
+std::vector<ShownChild> Viewable_Children(Display* display, Window window)
+{
+    std::vector<ShownChild> shown;
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return shown;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
-        int x = 0, y = 0;
-        Window child = 0;
-        XTranslateCoordinates(display, children[i], root, 0, 0, &x, &y, &child);
-        out << std::string(static_cast<size_t>(2 * depth), ' ') << "0x" << std::hex << children[i] << std::dec << " "
-            << attributes.width << "x" << attributes.height << "+" << x << "+" << y;
-        XClassHint hint{};
-        if (XGetClassHint(display, children[i], &hint)) {
-            out << " class " << (hint.res_class ? hint.res_class : "");
-            if (hint.res_name) XFree(hint.res_name);
-            if (hint.res_class) XFree(hint.res_class);
-        }
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
-            out << " \"" << name << "\"";
-            XFree(name);
-        }
-        out << "\n";
-        Describe_Below(display, children[i], depth + 1, out);
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            shown.push_back({children[i], attributes});
     }
     if (children) XFree(children);
+    return shown;
+}
+
+// The window's WM_CLASS class and its title; empty where it has none.
+std::string Class_Of(Display* display, Window window)
+{
+    std::string window_class;
+    XClassHint hint{};
+    if (XGetClassHint(display, window, &hint)) {
+        if (hint.res_class) window_class = hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    return window_class;
+}
+std::string Title_Of(Display* display, Window window)
+{
+    std::string title;
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+// The mapped windows below `window`, a line each, indented by depth.
+void Describe_Below(Display* display, Window window, int depth, std::ostringstream& out)
+{
+    for (const ShownChild& child : Viewable_Children(display, window)) {
+        int x = 0, y = 0;
+        Window ignored = 0;
+        XTranslateCoordinates(display, child.window, DefaultRootWindow(display), 0, 0, &x, &y, &ignored);
+        out << std::string(static_cast<size_t>(2 * depth), ' ') << "0x" << std::hex << child.window << std::dec << " "
+            << child.attributes.width << "x" << child.attributes.height << "+" << x << "+" << y << " class "
+            << Class_Of(display, child.window) << " \"" << Title_Of(display, child.window) << "\"\n";
+        Describe_Below(display, child.window, depth + 1, out);
+    }
 }
 
 void Collect_Game_Windows(Display* display, Window window, int width, int height, std::vector<Window>& found)
 {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
-        if (attributes.map_state != IsViewable) continue;
+    for (const ShownChild& child : Viewable_Children(display, window)) {
         // A window manager's frame holds the window, larger than it.
         std::vector<Window> inner;
-        Collect_Game_Windows(display, children[i], width, height, inner);
-        if (inner.empty() && attributes.width == width && attributes.height == height)
-            found.push_back(children[i]);
+        Collect_Game_Windows(display, child.window, width, height, inner);
+        if (inner.empty() && child.attributes.width == width && child.attributes.height == height)
+            found.push_back(child.window);
         else
             found.insert(found.end(), inner.begin(), inner.end());
     }
-    if (children) XFree(children);
 }
 
 } // namespace
@@ -269,30 +288,11 @@ unsigned long PrivateDisplay::Game_Top_Window()
 unsigned long PrivateDisplay::Find_Other_Window(const std::string& name)
 {
     const Window game = Game_Top_Window();
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (children[i] == game || !XGetWindowAttributes(display_, children[i], &attributes) ||
-            attributes.map_state != IsViewable)
-            continue;
-        XClassHint hint{};
-        if (XGetClassHint(display_, children[i], &hint)) {
-            if (hint.res_class && name == hint.res_class) found = children[i];
-            XFree(hint.res_name);
-            XFree(hint.res_class);
-        }
-        char* title = nullptr;
-        if (XFetchName(display_, children[i], &title) && title) {
-            if (name == title) found = children[i];
-            XFree(title);
-        }
-    }
-    if (children) XFree(children);
-    return found;
+    for (const ShownChild& child : Viewable_Children(display_, DefaultRootWindow(display_)))
+        if (child.window != game &&
+            (Class_Of(display_, child.window) == name || Title_Of(display_, child.window) == name))
+            return child.window;
+    return 0;
 }
 
 namespace {
@@ -320,25 +320,19 @@ unsigned long PrivateDisplay::Window_Of_Process(long pid)
     // The X server knows which process each client is; SDL shows its message box from a
     // child process of its own, which names itself nowhere.
     XResClientIdSpec wanted{None, XRES_CLIENT_ID_PID_MASK};
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
     Window found = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
-        wanted.client = children[i];
+    for (const ShownChild& child : Viewable_Children(display_, DefaultRootWindow(display_))) {
+        if (found) break;
+        wanted.client = child.window;
         long ids = 0;
         XResClientIdValue* values = nullptr;
         if (XResQueryClientIds(display_, 1, &wanted, &ids, &values) != Success) continue;
         for (long k = 0; k < ids && !found; ++k)
             if (XResGetClientIdType(&values[k]) == XRES_CLIENT_ID_PID &&
                 (XResGetClientPid(&values[k]) == pid || Parent_Of(XResGetClientPid(&values[k])) == pid))
-                found = children[i];
+                found = child.window;
         XResClientIdsDestroy(ids, values);
     }
-    if (children) XFree(children);
     return found;
 }
 
@@ -365,18 +359,8 @@ bool PrivateDisplay::Full_Screen_State(unsigned long window)
 
 unsigned long PrivateDisplay::Topmost_Window()
 {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window top = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable)
-            top = children[i];
-    }
-    if (children) XFree(children);
-    return top;
+    const std::vector<ShownChild> shown = Viewable_Children(display_, DefaultRootWindow(display_));
+    return shown.empty() ? 0 : shown.back().window;
 }
 
 unsigned long PrivateDisplay::Cover(const Rect& area)
